@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <iosfwd>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// "info", "warning" or "error".
+std::string_view LogLevelName(LogLevel level);
+
+struct LogLine {
+  LogLevel level = LogLevel::Info;
+  std::string message;
+};
+
+// Where engine and game messages go. Each line is echoed to stderr as
+// "[<level>] <message>" and kept in a capture that tests inspect.
+//
+// Thread-safe: worker threads may write while the main thread reads. For that
+// reason the capture is read through copies (Snapshot) and queries, never by
+// reference. The capture keeps only the most recent lines so a long headless
+// run stays bounded; older lines are dropped first.
+class LogSink {
+ public:
+  static constexpr std::size_t kDefaultCaptureLimit = 10000;
+
+  // The echo stream is injectable so tests can check the echoed text;
+  // it defaults to std::cerr.
+  explicit LogSink(std::size_t captureLimit = kDefaultCaptureLimit);
+  LogSink(std::ostream& echoTo, std::size_t captureLimit = kDefaultCaptureLimit);
+
+  LogSink(const LogSink&) = delete;
+  LogSink& operator=(const LogSink&) = delete;
+
+  void Write(LogLevel level, std::string_view message);
+  void Info(std::string_view message) { Write(LogLevel::Info, message); }
+  void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+  void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+  // Echo is on by default; capture happens either way.
+  void SetEcho(bool on);
+  bool echo() const;
+
+  // Copy of the captured lines, oldest first.
+  std::vector<LogLine> Snapshot() const;
+  // True if a captured line contains `substring` (and has `level`, if given).
+  bool Contains(std::string_view substring, std::optional<LogLevel> level = {}) const;
+  int Count(LogLevel level) const;
+  // Lines evicted from the capture because of the limit since the last clear.
+  std::size_t dropped() const;
+  void ClearCapture();
+
+ private:
+  std::ostream* echoTo_;
+  std::size_t captureLimit_;
+  mutable std::mutex mutex_;
+  std::deque<LogLine> lines_;
+  std::size_t dropped_ = 0;
+  bool echo_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/core/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(LogSinkTest, EchoesEachLevelWithItsPrefix) {
+  struct Case {
+    LogLevel level;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {LogLevel::Info, "[info] hello\n"},
+      {LogLevel::Warning, "[warning] hello\n"},
+      {LogLevel::Error, "[error] hello\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    LogSink log(out);
+    log.Write(c.level, "hello");
+    EXPECT_EQ(out.str(), c.expected);
+  }
+}
+
+TEST(LogSinkTest, EchoOffStillCaptures) {
+  std::ostringstream out;
+  LogSink log(out);
+  log.SetEcho(false);
+  log.Error("quiet");
+  EXPECT_EQ(out.str(), "");
+  ASSERT_EQ(log.Snapshot().size(), 1u);
+  EXPECT_EQ(log.Snapshot()[0].message, "quiet");
+  EXPECT_EQ(log.Snapshot()[0].level, LogLevel::Error);
+}
+
+TEST(LogSinkTest, QueriesFilterByLevelAndSubstring) {
+  std::ostringstream out;
+  LogSink log(out);
+  log.Info("loaded level 3");
+  log.Warning("slow frame");
+  log.Error("cannot open prefs.json");
+  log.Error("cannot open save.dat");
+
+  EXPECT_TRUE(log.Contains("prefs.json"));
+  EXPECT_TRUE(log.Contains("prefs.json", LogLevel::Error));
+  EXPECT_FALSE(log.Contains("prefs.json", LogLevel::Warning));
+  EXPECT_FALSE(log.Contains("level 4"));
+  EXPECT_EQ(log.Count(LogLevel::Info), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+  log.ClearCapture();
+  EXPECT_TRUE(log.Snapshot().empty());
+  EXPECT_FALSE(log.Contains("prefs.json"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(LogSinkTest, CaptureKeepsOnlyTheMostRecentLines) {
+  std::ostringstream out;
+  LogSink log(out, 3);
+  log.SetEcho(false);
+  for (int i = 0; i < 5; ++i) log.Info("line " + std::to_string(i));
+
+  const std::vector<LogLine> lines = log.Snapshot();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].message, "line 2");
+  EXPECT_EQ(lines[2].message, "line 4");
+  EXPECT_EQ(log.dropped(), 2u);
+}
+
+TEST(LogSinkTest, ConcurrentWritersLoseNoLineAndNeverInterleave) {
+  std::ostringstream out;
+  LogSink log(out);
+  constexpr int kThreads = 4;
+  constexpr int kLinesEach = 500;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&log, t] {
+      for (int i = 0; i < kLinesEach; ++i) log.Warning("worker " + std::to_string(t));
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  EXPECT_EQ(log.Count(LogLevel::Warning), kThreads * kLinesEach);
+  std::istringstream echoed(out.str());
+  std::string line;
+  int echoedLines = 0;
+  while (std::getline(echoed, line)) {
+    ++echoedLines;
+    EXPECT_EQ(line.rfind("[warning] worker ", 0), 0u) << line;
+    EXPECT_EQ(line.size(), std::string("[warning] worker 0").size()) << line;
+  }
+  EXPECT_EQ(echoedLines, kThreads * kLinesEach);
+}
+
+}  // namespace
+}  // namespace engine
