@@ -1,0 +1,50 @@
+#include "engine/backend/headless/headless_runner.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/app/application_info.h"
+#include "engine/core/input/input_recording.h"
+#include "engine/core/prefs/prefs_path.h"
+#include "engine/core/world/world.h"
+
+namespace engine {
+
+int RunHeadless(const HeadlessOptions& options) {
+  WorldConfig config;
+  config.randomSeed = static_cast<uint32_t>(options.seed);
+  config.application = DetectHostApplicationInfo();
+  config.application.platform = RuntimePlatform::Headless;
+  config.prefsPath = DefaultPrefsPath("kerbsprint");
+  World world(std::move(config));
+
+  std::optional<InputReplay> replay;
+  if (!options.replayPath.empty()) {
+    std::string error;
+    replay = InputReplay::LoadFromFile(options.replayPath, &error);
+    if (!replay) {
+      std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
+      return 1;
+    }
+    world.SetInputFeed([&replay](int frame, InputState& input) { replay->Feed(frame, input); });
+  }
+  InputRecorder recorder;
+  if (!options.recordPath.empty()) world.input().SetEventListener(recorder.Listener());
+
+  const float frameTime = 1.0f / 60.0f;
+  long long ran = 0;
+  while (ran < options.frames && !world.quitRequested()) {
+    world.Frame(frameTime);
+    ++ran;
+  }
+  world.Quit();
+  if (!options.recordPath.empty() && !recorder.SaveToFile(options.recordPath)) {
+    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s'\n", options.recordPath.c_str());
+    return 1;
+  }
+  std::printf("kerbsprint: headless run of %lld frames (%.2f s of game time), %d scenes loaded, seed %lld\n", ran,
+              world.time().time, world.scenes().sceneCount(), options.seed);
+  return 0;
+}
+
+}  // namespace engine

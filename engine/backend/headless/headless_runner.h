@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct HeadlessOptions {
+  bool headless = true;  // the windowed backend is not built yet; every run is headless
+  long long frames = 600;
+  long long seed = 1;
+  std::string recordPath;
+  std::string replayPath;
+};
+
+// Runs the game without a window at a fixed 60 frames per second of game time, as fast as the
+// machine allows, then prints what it ran. Returns the process exit status.
+int RunHeadless(const HeadlessOptions& options);
+
+}  // namespace engine

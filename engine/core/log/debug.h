@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector3.h"
+
+namespace engine {
+
+// The debug log of the current World (stderr and the capture tests read). Safe from any thread.
+struct Debug {
+  static void Log(std::string_view message);
+  static void LogWarning(std::string_view message);
+  static void LogError(std::string_view message);
+  // Debug drawing; the headless backend ignores it.
+  static void DrawRay(Vector3 origin, Vector3 direction, Color color = Color::white(), float duration = 0);
+  static void DrawLine(Vector3 from, Vector3 to, Color color = Color::white(), float duration = 0);
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/coroutine/coroutine.h"
+#include "engine/core/object/component.h"
+#include "engine/core/object/named_operations.h"
+
+namespace engine {
+
+class Collision;
+class Collider;
+class Collision2D;
+class Collider2D;
+
+// A component with an enabled flag and the lifecycle the World calls:
+//   Awake        once, when the object is first active in the hierarchy (even if disabled);
+//   OnEnable     each time it becomes enabled and active in the hierarchy;
+//   Start        once, at the start of the first frame after it was first enabled, before any
+//                FixedUpdate or Update of it;
+//   FixedUpdate  every fixed step; Update and LateUpdate every frame (enabled and started only);
+//   OnDisable    each time it stops being enabled and active in the hierarchy;
+//   OnDestroy    when destroyed, if Awake ran.
+// Within a phase, behaviours run by (ExecutionOrder(), creation sequence).
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other);
+  ~Behaviour() override = default;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const { return enabledState_; }
+
+  // Runs the routine at once up to its first wait; it is stopped when this behaviour's object is
+  // deactivated or destroyed (not when the behaviour is only disabled). Starting one on an
+  // inactive object logs an error and returns an empty reference.
+  CoroutineRef StartCoroutine(Coroutine routine);
+  void StopCoroutine(CoroutineRef routine);
+  void StopAllCoroutines();
+
+  // Calls the named operation of this behaviour; false if it has none of that name.
+  bool CallOperation(std::string_view name, const OperationArg& arg = {});
+  virtual const NamedOperations* Operations() const { return nullptr; }
+
+  // Lower runs earlier within each phase. Read once when the behaviour is added.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Lifecycle, called by the World.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+  // Physics callbacks, delivered after the step by the physics layers.
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+  // Pointer on a collider under the main camera (press, drag, release; see the render layer).
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+
+  // Renderer visibility, from the frustum test of every enabled camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class CoroutineScheduler;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool inUpdateList_ = false;
+  int executionOrder_ = 0;
+  int coroutineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/core/object/clone.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/log/debug.h"
+#include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
+
+namespace engine {
+
+namespace {
+
+class TreeCloner final : public detail::CloneContext {
+ public:
+  void NoteCopiedRef(RefBase* ref) override { copiedRefs_.insert(ref); }
+  void ForgetRef(RefBase* ref) override { copiedRefs_.erase(ref); }
+
+  GameObject* Copy(const GameObject& original, Scene& staging) {
+    GameObject* copy = CopyNode(original, nullptr, staging);
+    detail::t_cloneContext = nullptr;
+    // Point every copied Ref that targets the original tree at the copy of its target.
+    for (RefBase* ref : copiedRefs_) {
+      auto it = map_.find(ref->object());
+      if (it != map_.end()) ref->Retarget(it->second);
+    }
+    return copy;
+  }
+
+ private:
+  GameObject* CopyNode(const GameObject& source, Transform* parent, Scene& staging) {
+    GameObject* copy = parent ? GameObject::Create(source.name(), parent) : GameObject::CreateIn(source.name(), staging);
+    copy->SetTag(source.tag());
+    copy->SetLayer(source.layer());
+    copy->SetActiveSilently(source.activeSelf());
+    map_[const_cast<GameObject*>(&source)] = copy;
+    for (const auto& component : source.components()) {
+      if (component->isBeingDestroyed()) continue;
+      if (!component->cloner()) {
+        Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied and was left out");
+        continue;
+      }
+      detail::t_cloneContext = this;
+      Component* c = component->cloner()(*component, *copy);
+      detail::t_cloneContext = nullptr;
+      map_[component.get()] = c;
+    }
+    for (const auto& child : source.children()) {
+      if (!child->isBeingDestroyed()) CopyNode(*child, copy->transform(), staging);
+    }
+    return copy;
+  }
+
+  std::unordered_map<Object*, Object*> map_;
+  std::unordered_set<RefBase*> copiedRefs_;  // only Refs that still exist
+};
+
+}  // namespace
+
+GameObject* CloneTree(const GameObject& original) {
+  World* world = World::current();
+  TreeCloner cloner;
+  GameObject* copy = cloner.Copy(original, world->stagingScene());
+  copy->SetName(original.name() + "(Clone)");
+  return copy;
+}
+
+void MoveRootToScene(GameObject& root, Scene& scene) {
+  if (root.parent() || root.scene() == &scene) return;
+  Scene* from = root.scene();
+  if (!from) return;
+  std::unique_ptr<GameObject> owned = from->TakeRoot(root);
+  if (!owned) return;
+  root.SetSceneRecursive(&scene);
+  scene.AdoptRoot(std::move(owned));
+}
+
+GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* position, const Quaternion* rotation,
+                         const GameObject* original) {
+  World* world = World::current();
+  if (parent) {
+    root.transform()->SetParent(parent, false);
+  } else {
+    MoveRootToScene(root, world->scenes().CreationTarget());
+  }
+  if (position) root.transform()->SetPosition(*position);
+  if (rotation) root.transform()->SetRotation(*rotation);
+  (void)original;
+  Ref<GameObject> alive(&root);
+  world->RefreshLifecycle(root);
+  return alive.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/core/object/object.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/log/debug.h"
+#include "engine/core/object/clone.h"
+#include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
+
+namespace engine {
+
+namespace {
+ObjectHandle RegisterInCurrent(Object* object) {
+  ObjectRegistry* registry = ObjectRegistry::current();
+  return registry ? registry->Register(object) : ObjectHandle{};
+}
+}  // namespace
+
+namespace detail {
+void DieOnDeadRef(const char* typeName) {
+  std::fprintf(stderr, "fatal: dereferenced a destroyed or empty Ref<%s>\n", typeName);
+  std::abort();
+}
+}  // namespace detail
+
+Object::Object() : handle_(RegisterInCurrent(this)) {}
+Object::Object(std::string name) : name_(std::move(name)), handle_(RegisterInCurrent(this)) {}
+Object::Object(const Object& other) : name_(other.name_), handle_(RegisterInCurrent(this)) {}
+
+Object& Object::operator=(const Object& other) {
+  name_ = other.name_;  // identity stays
+  return *this;
+}
+
+Object::~Object() { ReleaseHandle(); }
+
+void Object::ReleaseHandle() {
+  if (handle_.serial == 0) return;
+  if (ObjectRegistry* registry = ObjectRegistry::current()) registry->Release(handle_);
+  handle_ = {};
+}
+
+void Object::Destroy(Object* object, float delay) {
+  if (World* world = World::current()) world->QueueDestroy(object, delay);
+}
+
+void Object::DestroyImmediate(Object* object) {
+  if (World* world = World::current()) world->DestroyNow(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+  World* world = World::current();
+  if (!world || !object) return;
+  GameObject* go = dynamic_cast<GameObject*>(object);
+  if (!go) {
+    if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+  }
+  if (!go || go->isBeingDestroyed()) return;
+  while (go->parent()) go = go->parent();
+  go->transform()->SetParent(nullptr);  // already a root: no-op
+  MoveRootToScene(*go, world->scenes().PersistentScene());
+}
+
+GameObject* Object::Instantiate(const Template* tmpl, Transform* parent) {
+  if (!tmpl) {
+    Debug::LogError("Instantiate: the template is none");
+    return nullptr;
+  }
+  World* world = World::current();
+  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", world->stagingScene());
+  tmpl->Build(*root);
+  return PlaceNewTree(*root, parent, nullptr, nullptr);
+}
+
+GameObject* Object::Instantiate(const Template* tmpl, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  if (!tmpl) {
+    Debug::LogError("Instantiate: the template is none");
+    return nullptr;
+  }
+  World* world = World::current();
+  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", world->stagingScene());
+  tmpl->Build(*root);
+  return PlaceNewTree(*root, parent, &position, &rotation);
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
+  if (!original) {
+    Debug::LogError("Instantiate: the original object is none");
+    return nullptr;
+  }
+  GameObject* copy = CloneTree(*original);
+  return PlaceNewTree(*copy, parent, nullptr, nullptr, original);
+}
+
+GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  if (!original) {
+    Debug::LogError("Instantiate: the original object is none");
+    return nullptr;
+  }
+  GameObject* copy = CloneTree(*original);
+  return PlaceNewTree(*copy, parent, &position, &rotation, original);
+}
+
+}  // namespace engine

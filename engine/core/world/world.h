@@ -1,0 +1,186 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/app/application_info.h"
+#include "engine/core/app/screen_info.h"
+#include "engine/core/assets/data_asset.h"
+#include "engine/core/assets/template.h"
+#include "engine/core/clock/clock.h"
+#include "engine/core/coroutine/coroutine_scheduler.h"
+#include "engine/core/dispatch/main_thread_dispatcher.h"
+#include "engine/core/input/input_state.h"
+#include "engine/core/log/log.h"
+#include "engine/core/object/layers.h"
+#include "engine/core/object/object_registry.h"
+#include "engine/core/object/ref.h"
+#include "engine/core/prefs/prefs_store.h"
+#include "engine/core/random/random.h"
+#include "engine/core/scene/scene_manager.h"
+#include "engine/core/world/time_state.h"
+#include "engine/core/world/world_config.h"
+#include "engine/core/world/world_system.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+
+// Everything of one running game: scenes, time, input, the coroutine scheduler, prefs,
+// resources, the log and the systems of higher layers. Exactly one World is current; the static
+// faces (Time, Debug, Prefs, Random, Input, Application, SceneManagement) read it. A new World
+// becomes current when it is made; destroying the current World leaves none.
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+
+  static World* current() { return current_; }
+  void MakeCurrent();
+
+  // One frame, in this order:
+  //  1. main-thread dispatcher drains;  2. scene operations advance and activate;
+  //  3. input is latched;  4. Start of behaviours not yet started;
+  //  5. fixed steps: FixedUpdate, physics, contacts, WaitForFixedUpdate routines;
+  //  6. EarlyUpdate hooks, Update, routines, AfterUpdate hooks (tweens, animators), LateUpdate;
+  //  7. Render hooks;  8. WaitForEndOfFrame routines;  9. deferred destruction.
+  void Frame(float frameDeltaTime);
+  // Quit: OnApplicationQuit to every live behaviour, pending destruction, every scene destroyed,
+  // prefs saved. Later frames do nothing.
+  void Quit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool hasQuit() const { return hasQuit_; }
+  void SetFocus(bool focused);
+
+  TimeState& time() { return time_; }
+  CoroutineScheduler& coroutines() { return coroutines_; }
+  SceneManager& scenes() { return *scenes_; }
+  LogSink& log() { return log_; }
+  PrefsStore& prefs() { return *prefs_; }
+  RandomSource& random() { return random_; }
+  WallClock& clock() { return *clock_; }
+  void SetClock(std::shared_ptr<WallClock> clock) { clock_ = std::move(clock); }
+  InputState& input() { return input_; }
+  ApplicationInfo& application() { return application_; }
+  ScreenInfo& screen() { return screen_; }
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
+  TemplateStore& templates() { return templates_; }
+  AssetRegistry& assets() { return assets_; }
+  LayerTable& layers() { return layers_; }
+  ObjectRegistry& registry() { return registry_; }
+
+  // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
+  using InputFeed = std::function<void(int frame, InputState& input)>;
+  void SetInputFeed(InputFeed feed) { inputFeed_ = std::move(feed); }
+
+  // The system S of this World, made on first use.
+  template <class S>
+  S& System() {
+    auto it = systems_.find(typeid(S));
+    if (it == systems_.end()) {
+      auto owned = std::make_unique<S>(*this);
+      S* raw = owned.get();
+      systems_.emplace(typeid(S), std::move(owned));
+      systemOrder_.push_back(raw);
+      return *raw;
+    }
+    return static_cast<S&>(*it->second);
+  }
+  template <class S>
+  S* FindSystem() const {
+    auto it = systems_.find(typeid(S));
+    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+  // Work of a higher layer at a point of the frame; lower order runs first.
+  void AddHook(FrameSlot slot, int order, std::function<void()> hook);
+
+  // --- Object model plumbing, for GameObject, Component and SceneManager ---
+  uint64_t NextCreationSeq() { return ++creationSeq_; }
+  // Brings every component below `root` to the state its activity asks for: first Awake,
+  // OnEnable / OnDisable, coroutines stopped on deactivation.
+  void RefreshLifecycle(GameObject& root);
+  void RefreshBehaviour(Behaviour& behaviour);
+  void QueueDestroy(Object* object, float delay);
+  void DestroyNow(Object* object);
+  // Takes ownership of a detached object until the end of the frame.
+  void Bury(std::unique_ptr<GameObject> object);
+  void Bury(std::unique_ptr<Component> component);
+  Scene& stagingScene() { return *staging_; }
+  Scene& prototypeScene() { return *prototypes_; }
+  void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
+
+ private:
+  struct UpdateEntry {
+    int order;
+    uint64_t seq;
+    Behaviour* behaviour;  // null once removed; compacted at the next merge
+  };
+  struct Hook {
+    FrameSlot slot;
+    int order;
+    std::function<void()> run;
+  };
+  void RunHooks(FrameSlot slot);
+  void RunStarts();
+  void MergeUpdateList();
+  void AddToUpdateList(Behaviour& b);
+  void RemoveFromUpdateList(Behaviour& b);
+  template <class Fn> void ForEachUpdating(Fn fn);
+  void FixedSteps();
+  void ProcessDestroys();
+  void DestroyTreeCallbacks(GameObject& go);
+  void DestroyComponentCallbacks(Component& c);
+  void InvalidateTree(GameObject& go);
+  std::unique_ptr<GameObject> Detach(GameObject& go);
+
+  static inline World* current_ = nullptr;
+
+  // Declared first so that it outlives every object below.
+  ObjectRegistry registry_;
+  LogSink log_;
+  TimeState time_;
+  CoroutineScheduler coroutines_{time_};
+  std::unique_ptr<PrefsStore> prefs_;
+  RandomSource random_;
+  std::shared_ptr<WallClock> clock_;
+  InputState input_;
+  InputFeed inputFeed_;
+  ApplicationInfo application_;
+  ScreenInfo screen_;
+  MainThreadDispatcher dispatcher_;
+  TemplateStore templates_;
+  AssetRegistry assets_;
+  LayerTable layers_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Scene> staging_;
+  std::unique_ptr<Scene> prototypes_;
+  std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  std::vector<WorldSystem*> systemOrder_;
+  std::vector<Hook> hooks_;
+
+  std::vector<UpdateEntry> updateList_;
+  std::vector<Ref<Behaviour>> pendingUpdateAdds_;
+  std::vector<Ref<Behaviour>> pendingStarts_;
+  struct Doomed {
+    ObjectHandle handle;
+    Object* object;
+    double dueTime;
+  };
+  std::vector<Doomed> pendingDestroys_;
+  std::vector<std::unique_ptr<GameObject>> buriedObjects_;
+  std::vector<std::unique_ptr<Component>> buriedComponents_;
+
+  uint64_t creationSeq_ = 0;
+  bool quitRequested_ = false;
+  bool hasQuit_ = false;
+  bool updateListDirty_ = false;
+};
+
+}  // namespace engine
