@@ -12,6 +12,10 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libbullet-dev
+  libbox2d-dev
+  libsdl2-dev
+  libsdl2-mixer-dev
 )
 
 missing=()
