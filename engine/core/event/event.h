@@ -53,9 +53,11 @@ class Event {
   }
 
   // A lambda, optionally owned: it is skipped once `owner` is destroyed.
-  EventToken Add(std::function<void(Args...)> fn, const Object* owner = nullptr) {
+  template <class F>
+    requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>)
+  EventToken Add(F&& fn, const Object* owner = nullptr) {
     Handler h;
-    h.fn = std::move(fn);
+    h.fn = std::function<void(Args...)>(std::forward<F>(fn));
     h.token = nextToken_++;
     if (owner) {
       h.hasOwner = true;

@@ -37,6 +37,7 @@ class TreeCloner final : public detail::CloneContext {
     map_[const_cast<GameObject*>(&source)] = copy;
     for (const auto& component : source.components()) {
       if (component->isBeingDestroyed()) continue;
+      if (component.get() == source.transform() && !component->cloner()) continue;  // the plain transform: below
       if (!component->cloner()) {
         Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied and was left out");
         continue;
@@ -46,6 +47,13 @@ class TreeCloner final : public detail::CloneContext {
       detail::t_cloneContext = nullptr;
       map_[component.get()] = c;
     }
+    // A copied transform subtype took the default pose of the one it replaced; set the source's.
+    Transform* from = source.transform();
+    Transform* to = copy->transform();
+    to->SetLocalPosition(from->localPosition());
+    to->SetLocalRotation(from->localRotation());
+    to->SetLocalScale(from->localScale());
+    map_[from] = to;
     for (const auto& child : source.children()) {
       if (!child->isBeingDestroyed()) CopyNode(*child, copy->transform(), staging);
     }

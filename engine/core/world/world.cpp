@@ -20,6 +20,7 @@ World::World(WorldConfig config)
   staging_ = std::make_unique<Scene>("(staging)", -1, -1, false);
   prototypes_ = std::make_unique<Scene>("(prototypes)", -2, -1, false);
   scenes_ = std::make_unique<SceneManager>(*this);
+  dispatcher_.SetErrorHandler([this](const std::string& message) { log_.Error("A main-thread job failed: " + message); });
 }
 
 World::~World() {

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/assets/template.h"
+#include "engine/core/object/game_object.h"
+#include "tests/engine/core/object/trace_behaviour.h"
+#include "tests/harness/test_world.h"
+
+namespace engine::testing {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Frame 1 (1/60 s) has no fixed step; frame 2 has one. A frame's update callbacks are recorded
+// as FixedUpdate*, Update, LateUpdate.
+class LifecycleTest : public ::testing::Test {
+ protected:
+  TestWorld tw;
+  Trace trace;
+
+  TraceBehaviour* Make(const std::string& name, Transform* parent = nullptr) {
+    return GameObject::Create(name, parent)->AddComponent<TraceBehaviour>(&trace);
+  }
+  Trace Take() { return std::exchange(trace, {}); }
+};
+
+TEST_F(LifecycleTest, CreationThenStartBeforeFirstFixedAndFrameUpdate) {
+  Make("a");
+  EXPECT_EQ(Take(), (Trace{"a.Awake", "a.OnEnable"}));
+  tw.Step();  // no fixed step due yet
+  EXPECT_EQ(Take(), (Trace{"a.Start", "a.Update", "a.LateUpdate"}));
+  tw.Step();
+  EXPECT_EQ(Take(), (Trace{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InstantiateRunsAwakeAndEnableBeforeReturningAndStartsNextFrame) {
+  Resources::Register("thing", [this](GameObject& root) {
+    root.AddComponent<TraceBehaviour>(&trace, "root");
+    GameObject::Create("child", root.transform())->AddComponent<TraceBehaviour>(&trace, "child");
+  });
+  tw.Step();
+  GameObject* go = Object::Instantiate(Resources::Load("thing"));
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->name(), "thing(Clone)");
+  EXPECT_EQ(Take(), (Trace{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  tw.Step();
+  Trace t = Take();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[0], "root.Start");
+  EXPECT_EQ(t[1], "child.Start");
+}
+
+TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivation) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  auto* b = go->AddComponent<TraceBehaviour>(&trace);
+  tw.Step(3);
+  EXPECT_TRUE(Take().empty());
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Trace{"a.Awake", "a.OnEnable"}));
+  EXPECT_TRUE(b->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakesButStartsOnlyWhenEnabled) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  auto* b = go->AddComponent<TraceBehaviour>(&trace);
+  b->SetEnabled(false);
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Trace{"a.Awake"}));
+  tw.Step(2);
+  EXPECT_TRUE(Take().empty());
+  b->SetEnabled(true);
+  EXPECT_EQ(Take(), (Trace{"a.OnEnable"}));
+  tw.Step();
+  EXPECT_EQ(Take().front(), "a.Start");
+}
+
+TEST_F(LifecycleTest, ParentActivationEnablesAndDisablesActiveDescendantsOnly) {
+  TraceBehaviour* p = Make("p");
+  Make("c", p->transform());
+  TraceBehaviour* off = Make("off", p->transform());
+  off->gameObject()->SetActive(false);
+  Take();
+  p->gameObject()->SetActive(false);
+  EXPECT_EQ(Take(), (Trace{"p.OnDisable", "c.OnDisable"}));
+  p->gameObject()->SetActive(false);  // no real change
+  EXPECT_TRUE(Take().empty());
+  p->gameObject()->SetActive(true);
+  EXPECT_EQ(Take(), (Trace{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
+  TraceBehaviour* p = Make("p");
+  Make("c", p->transform());
+  tw.Step();
+  Take();
+  Ref<GameObject> ref(p->gameObject());
+  Ref<TraceBehaviour> behaviourRef(p);
+  Object::Destroy(p->gameObject());
+  EXPECT_TRUE(ref);  // still live until the end of the frame
+  tw.Step();
+  EXPECT_EQ(Take(), (Trace{"p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
+                           "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(behaviourRef);
+  EXPECT_TRUE(ref == nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyTwiceAndDestroyImmediateOfTheDeadDoNothing) {
+  TraceBehaviour* a = Make("a");
+  GameObject* go = a->gameObject();
+  Object::Destroy(go);
+  Object::Destroy(go);
+  tw.Step();
+  Trace t = Take();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "a.OnDestroy"), 1);
+  Object::Destroy(go);           // already gone: no crash, nothing
+  Object::DestroyImmediate(go);  // nor here
+  tw.Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime) {
+  TraceBehaviour* a = Make("a");
+  Ref<GameObject> ref(a->gameObject());
+  Object::Destroy(a->gameObject(), 0.1f);
+  tw.Step(5);  // 0.083 s
+  EXPECT_TRUE(ref);
+  tw.Step(2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+  TraceBehaviour* a = Make("a");
+  GameObject* go = a->gameObject();
+  Object::Destroy(a);
+  tw.Step();
+  EXPECT_EQ(go->GetComponent<TraceBehaviour>(), nullptr);
+  Trace t = Take();
+  EXPECT_EQ(t.back(), "a.OnDestroy");
+}
+
+// A behaviour that destroys its own object immediately from Update must not crash.
+class SelfDestroyer : public Behaviour {
+ public:
+  void Update() override {
+    Object::DestroyImmediate(gameObject());
+    destroyed = true;  // still safe: memory is kept until the end of the frame
+  }
+  bool destroyed = false;
+};
+
+TEST_F(LifecycleTest, DestroyImmediateOfOwnObjectDuringUpdate) {
+  GameObject* go = GameObject::Create("self");
+  go->AddComponent<SelfDestroyer>();
+  Ref<GameObject> ref(go);
+  TraceBehaviour* later = Make("later");
+  tw.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(GameObject::Find("self"), nullptr);
+  tw.Step();
+  (void)later;
+}
+
+TEST_F(LifecycleTest, QuitSendsApplicationQuitThenDestroysEverything) {
+  Make("a");
+  tw.Step();
+  Take();
+  tw->Quit();
+  EXPECT_EQ(Take(), (Trace{"a.OnApplicationQuit", "a.OnDisable", "a.OnDestroy"}));
+  tw.Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+class Early : public TraceBehaviour {
+ public:
+  using TraceBehaviour::TraceBehaviour;
+  int ExecutionOrder() const override { return -10; }
+};
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationSequenceWithinAPhase) {
+  Make("first");
+  GameObject::Create("early")->AddComponent<Early>(&trace);
+  Make("second");
+  tw.Step();
+  Take();
+  tw.Step();
+  Trace t = Take();
+  EXPECT_EQ(t, (Trace{"early.FixedUpdate", "first.FixedUpdate", "second.FixedUpdate", "early.Update", "first.Update",
+                      "second.Update", "early.LateUpdate", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
