@@ -112,13 +112,15 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
 TEST_F(LifecycleTest, DestroyTwiceAndDestroyImmediateOfTheDeadDoNothing) {
   TraceBehaviour* a = Make("a");
   GameObject* go = a->gameObject();
+  Ref<GameObject> gone(go);
   Object::Destroy(go);
   Object::Destroy(go);
   tw.Step();
   Trace t = Take();
   EXPECT_EQ(std::count(t.begin(), t.end(), "a.OnDestroy"), 1);
-  Object::Destroy(go);           // already gone: no crash, nothing
-  Object::DestroyImmediate(go);  // nor here
+  EXPECT_FALSE(gone);
+  Object::Destroy(gone.get());           // a dead Ref gives none: nothing happens
+  Object::DestroyImmediate(gone.get());
   tw.Step();
   EXPECT_TRUE(Take().empty());
 }
