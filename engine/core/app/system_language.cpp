@@ -9,16 +9,53 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Unknown) + 1> kNames{
-    "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian",  "Catalan",       "Chinese",
-    "ChineseSimplified",      "ChineseTraditional",       "Czech",      "Danish",        "Dutch",
-    "English",   "Estonian",  "Faroese",    "Finnish",    "French",     "German",        "Greek",
-    "Hebrew",    "Hindi",     "Hungarian",  "Icelandic",  "Indonesian", "Italian",       "Japanese",
-    "Korean",    "Latvian",   "Lithuanian", "Norwegian",  "Polish",     "Portuguese",    "Romanian",
-    "Russian",   "SerboCroatian",           "Slovak",     "Slovenian",  "Spanish",       "Swedish",
-    "Thai",      "Turkish",   "Ukrainian",  "Vietnamese", "Unknown",
+constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Hindi) + 1> kNames{
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
+    "Hindi",
 };
-static_assert(kNames.back() == "Unknown", "one name per enumerator, in order");
+static_assert(kNames.back() == "Hindi", "one name per enumerator, in order");
 
 struct LanguageCode {
   std::string_view code;  // ISO 639-1, plus the legacy codes systems still report

@@ -9,16 +9,54 @@ namespace engine {
 namespace {
 
 TEST(SystemLanguageTest, ToStringNamesEveryLanguage) {
+  // In the platform's numbering.
   const char* const names[] = {
-      "Afrikaans", "Arabic",   "Basque",        "Belarusian", "Bulgarian", "Catalan",    "Chinese",
-      "ChineseSimplified",     "ChineseTraditional",          "Czech",     "Danish",     "Dutch",
-      "English",   "Estonian", "Faroese",       "Finnish",    "French",    "German",     "Greek",
-      "Hebrew",    "Hindi",    "Hungarian",     "Icelandic",  "Indonesian", "Italian",   "Japanese",
-      "Korean",    "Latvian",  "Lithuanian",    "Norwegian",  "Polish",    "Portuguese", "Romanian",
-      "Russian",   "SerboCroatian",             "Slovak",     "Slovenian", "Spanish",    "Swedish",
-      "Thai",      "Turkish",  "Ukrainian",     "Vietnamese", "Unknown",
+      "Afrikaans",
+      "Arabic",
+      "Basque",
+      "Belarusian",
+      "Bulgarian",
+      "Catalan",
+      "Chinese",
+      "Czech",
+      "Danish",
+      "Dutch",
+      "English",
+      "Estonian",
+      "Faroese",
+      "Finnish",
+      "French",
+      "German",
+      "Greek",
+      "Hebrew",
+      "Hungarian",
+      "Icelandic",
+      "Indonesian",
+      "Italian",
+      "Japanese",
+      "Korean",
+      "Latvian",
+      "Lithuanian",
+      "Norwegian",
+      "Polish",
+      "Portuguese",
+      "Romanian",
+      "Russian",
+      "SerboCroatian",
+      "Slovak",
+      "Slovenian",
+      "Spanish",
+      "Swedish",
+      "Thai",
+      "Turkish",
+      "Ukrainian",
+      "Vietnamese",
+      "ChineseSimplified",
+      "ChineseTraditional",
+      "Unknown",
+      "Hindi",
   };
-  ASSERT_EQ(std::size(names), static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
+  ASSERT_EQ(std::size(names), static_cast<std::size_t>(SystemLanguage::Hindi) + 1);
   for (std::size_t i = 0; i < std::size(names); ++i) {
     EXPECT_EQ(ToString(static_cast<SystemLanguage>(i)), names[i]);
   }
@@ -71,7 +109,7 @@ TEST(SystemLanguageTest, EveryLanguageHasALocale) {
                            "pl", "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "C"}) {
     reached.insert(LanguageFromLocale(code));
   }
-  EXPECT_EQ(reached.size(), static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
+  EXPECT_EQ(reached.size(), static_cast<std::size_t>(SystemLanguage::Hindi) + 1);
 }
 
 }  // namespace
