@@ -84,8 +84,7 @@ void MoveRootToScene(GameObject& root, Scene& scene) {
   scene.AdoptRoot(std::move(owned));
 }
 
-GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* position, const Quaternion* rotation,
-                         const GameObject* original) {
+GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* position, const Quaternion* rotation) {
   World* world = World::current();
   if (parent) {
     root.transform()->SetParent(parent, false);
@@ -94,7 +93,6 @@ GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* pos
   }
   if (position) root.transform()->SetPosition(*position);
   if (rotation) root.transform()->SetRotation(*rotation);
-  (void)original;
   Ref<GameObject> alive(&root);
   world->RefreshLifecycle(root);
   return alive.get();

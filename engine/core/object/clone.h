@@ -19,8 +19,7 @@ GameObject* CloneTree(const GameObject& original);
 
 // Engine-internal: moves a freshly built tree from the staging scene under `parent` (or to the
 // roots of the scene new objects go to), applies the optional world pose and wakes it.
-GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* position, const Quaternion* rotation,
-                         const GameObject* original = nullptr);
+GameObject* PlaceNewTree(GameObject& root, Transform* parent, const Vector3* position, const Quaternion* rotation);
 // Engine-internal: makes a root object (and its tree) a root of `scene`.
 void MoveRootToScene(GameObject& root, Scene& scene);
 

@@ -62,44 +62,42 @@ void Object::DontDestroyOnLoad(Object* object) {
   MoveRootToScene(*go, world->scenes().PersistentScene());
 }
 
-GameObject* Object::Instantiate(const Template* tmpl, Transform* parent) {
+namespace {
+
+GameObject* BuildFromTemplate(const Template* tmpl, Transform* parent, const Vector3* position, const Quaternion* rotation) {
   if (!tmpl) {
     Debug::LogError("Instantiate: the template is none");
     return nullptr;
   }
-  World* world = World::current();
-  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", world->stagingScene());
+  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", World::current()->stagingScene());
   tmpl->Build(*root);
-  return PlaceNewTree(*root, parent, nullptr, nullptr);
+  return PlaceNewTree(*root, parent, position, rotation);
+}
+
+GameObject* CopyOf(const GameObject* original, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+  if (!original) {
+    Debug::LogError("Instantiate: the original object is none");
+    return nullptr;
+  }
+  return PlaceNewTree(*CloneTree(*original), parent, position, rotation);
+}
+
+}  // namespace
+
+GameObject* Object::Instantiate(const Template* tmpl, Transform* parent) {
+  return BuildFromTemplate(tmpl, parent, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const Template* tmpl, const Vector3& position, const Quaternion& rotation, Transform* parent) {
-  if (!tmpl) {
-    Debug::LogError("Instantiate: the template is none");
-    return nullptr;
-  }
-  World* world = World::current();
-  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", world->stagingScene());
-  tmpl->Build(*root);
-  return PlaceNewTree(*root, parent, &position, &rotation);
+  return BuildFromTemplate(tmpl, parent, &position, &rotation);
 }
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
-  if (!original) {
-    Debug::LogError("Instantiate: the original object is none");
-    return nullptr;
-  }
-  GameObject* copy = CloneTree(*original);
-  return PlaceNewTree(*copy, parent, nullptr, nullptr, original);
+  return CopyOf(original, parent, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
-  if (!original) {
-    Debug::LogError("Instantiate: the original object is none");
-    return nullptr;
-  }
-  GameObject* copy = CloneTree(*original);
-  return PlaceNewTree(*copy, parent, &position, &rotation, original);
+  return CopyOf(original, parent, &position, &rotation);
 }
 
 }  // namespace engine

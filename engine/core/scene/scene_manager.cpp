@@ -47,23 +47,22 @@ AsyncOperationPtr SceneManager::Failed(AsyncOperation::Kind kind) {
 }
 
 AsyncOperationPtr SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  int index = BuildIndexOf(name);
-  if (index < 0) {
-    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
-    return Failed(AsyncOperation::Kind::Load);
-  }
-  return Enqueue(index, mode, false);
+  return EnqueueByName(name, mode, false);
 }
 
 AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { return Enqueue(buildIndex, mode, false); }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  return EnqueueByName(name, mode, true);
+}
+
+AsyncOperationPtr SceneManager::EnqueueByName(std::string_view name, LoadSceneMode mode, bool async) {
   int index = BuildIndexOf(name);
   if (index < 0) {
     Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
     return Failed(AsyncOperation::Kind::Load);
   }
-  return Enqueue(index, mode, true);
+  return Enqueue(index, mode, async);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) { return Enqueue(buildIndex, mode, true); }

@@ -80,6 +80,7 @@ class SceneManager {
 
  private:
   AsyncOperationPtr Enqueue(int buildIndex, LoadSceneMode mode, bool async);
+  AsyncOperationPtr EnqueueByName(std::string_view name, LoadSceneMode mode, bool async);
   AsyncOperationPtr Failed(AsyncOperation::Kind kind);
   bool Ready(const AsyncOperation& op) const;
   void Activate(AsyncOperation& op);
