@@ -1,0 +1,35 @@
+#include "engine/anim/animator_system.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/world/world.h"
+
+namespace engine {
+
+AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
+  world.AddHook(FrameSlot::AfterUpdate, 1, [this] { Update(); });
+}
+
+void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }
+
+int AnimatorSystem::animatorCount() const {
+  return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](const auto& a) { return bool(a); }));
+}
+
+void AnimatorSystem::Update() {
+  // A system made while the hooks run shifts the hook list, which could run this hook twice.
+  if (world_.time().frameCount == lastFrame_) return;
+  lastFrame_ = world_.time().frameCount;
+
+  const float scaled = static_cast<float>(world_.time().deltaTime);
+  const float unscaled = static_cast<float>(world_.time().unscaledDeltaTime);
+  const size_t count = animators_.size();  // later arrivals wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    Animator* a = animators_[i].get();
+    if (a && a->isActiveAndEnabled()) a->Step(a->unscaledTime() ? unscaled : scaled);
+  }
+  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+}
+
+}  // namespace engine

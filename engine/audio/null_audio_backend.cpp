@@ -1,0 +1,73 @@
+#include "engine/audio/null_audio_backend.h"
+
+namespace engine {
+namespace {
+
+NullAudioBackend::Call CallOf(NullAudioBackend::CallKind kind, VoiceId voice) {
+  NullAudioBackend::Call call;
+  call.kind = kind;
+  call.voice = voice;
+  return call;
+}
+
+}  // namespace
+
+void NullAudioBackend::Record(Call call) {
+  if (call.kind == CallKind::Play) {
+    clipOfVoice_[call.voice] = call.clip;
+  } else if (auto it = clipOfVoice_.find(call.voice); it != clipOfVoice_.end()) {
+    call.clip = it->second;
+    if (call.kind == CallKind::Stop) clipOfVoice_.erase(it);
+  }
+  if (calls_.size() >= kCallLimit) calls_.erase(calls_.begin(), calls_.begin() + kCallLimit / 2);
+  calls_.push_back(std::move(call));
+}
+
+void NullAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, float volume, float pitch, bool loop,
+                            float startTime) {
+  Call call = CallOf(CallKind::Play, voice);
+  call.clip = clip ? clip->name : std::string();
+  call.volume = volume;
+  call.pitch = pitch;
+  call.loop = loop;
+  call.startTime = startTime;
+  Record(std::move(call));
+}
+
+void NullAudioBackend::Stop(VoiceId voice) { Record(CallOf(CallKind::Stop, voice)); }
+void NullAudioBackend::Pause(VoiceId voice) { Record(CallOf(CallKind::Pause, voice)); }
+void NullAudioBackend::Resume(VoiceId voice) { Record(CallOf(CallKind::Resume, voice)); }
+
+void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
+  Call call = CallOf(CallKind::SetVolume, voice);
+  call.volume = volume;
+  Record(std::move(call));
+}
+
+void NullAudioBackend::SetPitch(VoiceId voice, float pitch) {
+  Call call = CallOf(CallKind::SetPitch, voice);
+  call.pitch = pitch;
+  Record(std::move(call));
+}
+
+void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
+  Call call = CallOf(CallKind::SetLoop, voice);
+  call.loop = loop;
+  Record(std::move(call));
+}
+
+std::vector<NullAudioBackend::Call> NullAudioBackend::plays() const {
+  std::vector<Call> out;
+  for (const auto& c : calls_) {
+    if (c.kind == CallKind::Play) out.push_back(c);
+  }
+  return out;
+}
+
+int NullAudioBackend::PlayCount(const std::string& clipName) const {
+  int n = 0;
+  for (const auto& c : calls_) n += (c.kind == CallKind::Play && c.clip == clipName) ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine

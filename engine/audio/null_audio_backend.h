@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+// The silent backend of headless runs and tests: it records every call, so a test can read
+// which clips were played, at what volume, one-shots included. A long run keeps only the most
+// recent calls (the oldest half goes once kCallLimit is passed).
+class NullAudioBackend : public AudioBackend {
+ public:
+  static constexpr size_t kCallLimit = 100000;
+
+  enum class CallKind { Play, Stop, Pause, Resume, SetVolume, SetPitch, SetLoop };
+  struct Call {
+    CallKind kind = CallKind::Play;
+    VoiceId voice = 0;
+    std::string clip;  // the voice's clip name, for every kind of call
+    float volume = 0;  // Play and SetVolume
+    float pitch = 1;   // Play and SetPitch
+    bool loop = false; // Play and SetLoop
+    float startTime = 0;
+  };
+
+  void Play(VoiceId voice, const AudioClipPtr& clip, float volume, float pitch, bool loop, float startTime) override;
+  void Stop(VoiceId voice) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void SetPitch(VoiceId voice, float pitch) override;
+  void SetLoop(VoiceId voice, bool loop) override;
+
+  const std::vector<Call>& calls() const { return calls_; }
+  // The Play calls only, in order.
+  std::vector<Call> plays() const;
+  // How many times a clip of that name was started.
+  int PlayCount(const std::string& clipName) const;
+  void Clear() { calls_.clear(); }
+
+ private:
+  void Record(Call call);
+  std::vector<Call> calls_;
+  std::unordered_map<VoiceId, std::string> clipOfVoice_;
+};
+
+}  // namespace engine
