@@ -1,0 +1,18 @@
+#pragma once
+// The rendering-data layer in one include.
+#include "engine/core/math/ray.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light/light.h"
+#include "engine/render/material/material.h"
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/mesh/mesh_filter.h"
+#include "engine/render/mesh/primitives.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderer/line_renderer.h"
+#include "engine/render/renderer/mesh_renderer.h"
+#include "engine/render/renderer/renderer.h"
+#include "engine/render/renderer/skinned_mesh_renderer.h"
+#include "engine/render/renderer/sprite_renderer.h"
+#include "engine/render/renderer/trail_renderer.h"
+#include "engine/render/visibility/frustum.h"
+#include "engine/render/visibility/render_system.h"
