@@ -52,6 +52,16 @@ void World::MakeCurrent() {
 
 void World::AddHook(FrameSlot slot, int order, std::function<void()> hook) {
   Hook h{slot, order, std::move(hook)};
+  // A hook added while hooks run (a system made on first use inside one) waits for the run to end:
+  // the list must not move under the running hook.
+  if (runningHooks_ > 0) {
+    pendingHooks_.push_back(std::move(h));
+    return;
+  }
+  InsertHook(std::move(h));
+}
+
+void World::InsertHook(Hook h) {
   auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
     return a.slot != b.slot ? a.slot < b.slot : a.order < b.order;
   });
@@ -59,8 +69,14 @@ void World::AddHook(FrameSlot slot, int order, std::function<void()> hook) {
 }
 
 void World::RunHooks(FrameSlot slot) {
-  for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].slot == slot) hooks_[i].run();
+  ++runningHooks_;
+  for (const Hook& hook : hooks_) {
+    if (hook.slot == slot) hook.run();
+  }
+  if (--runningHooks_ == 0 && !pendingHooks_.empty()) {
+    std::vector<Hook> added;
+    added.swap(pendingHooks_);
+    for (Hook& h : added) InsertHook(std::move(h));
   }
 }
 

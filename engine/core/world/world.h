@@ -128,6 +128,7 @@ class World {
     std::function<void()> run;
   };
   void RunHooks(FrameSlot slot);
+  void InsertHook(Hook hook);
   void RunStarts();
   void MergeUpdateList();
   void AddToUpdateList(Behaviour& b);
@@ -164,6 +165,8 @@ class World {
   std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> systemOrder_;
   std::vector<Hook> hooks_;
+  std::vector<Hook> pendingHooks_;
+  int runningHooks_ = 0;
 
   std::vector<UpdateEntry> updateList_;
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;

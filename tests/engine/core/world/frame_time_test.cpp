@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -129,6 +130,29 @@ TEST(WorldPrefsTest, QuitSavesTheFileAndTheNextRunReadsIt) {
     EXPECT_EQ(world.prefs().GetInt("level"), 4);
   }
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(WorldHooksTest, AHookAddedWhileHooksRunStartsWithTheNextRun) {
+  TestWorld tw;
+  std::vector<std::string> ran;
+  tw->AddHook(FrameSlot::AfterUpdate, 10, [&] {
+    ran.push_back("late");
+    if (ran.size() == 1) {
+      for (int i = 0; i < 20; ++i) tw->AddHook(FrameSlot::AfterUpdate, 0, [&ran] { ran.push_back("early"); });
+    }
+  });
+  tw.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"late"}));
+  tw.Step();
+  EXPECT_EQ(ran.size(), 22u);
+  EXPECT_EQ(ran[1], "early");
+  EXPECT_EQ(ran.back(), "late");
 }
 
 }  // namespace
