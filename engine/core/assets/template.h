@@ -40,6 +40,19 @@ T* Template::Get() const {
   return root ? root->template GetComponent<T>() : nullptr;
 }
 
+// A template known to carry a component T on its root, as editor fields that hold "a T template"
+// are typed. `Get()` reads the prototype's T without instantiating.
+template <class T>
+struct TemplateRef {
+  const Template* tmpl = nullptr;
+
+  TemplateRef() = default;
+  TemplateRef(const Template* t) : tmpl(t) {}
+  explicit operator bool() const { return tmpl != nullptr; }
+  T* Get() const { return tmpl ? tmpl->Get<T>() : nullptr; }
+  T* operator->() const { return Get(); }
+};
+
 // The World's named templates.
 class TemplateStore {
  public:
