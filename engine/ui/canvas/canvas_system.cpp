@@ -1,0 +1,97 @@
+#include "engine/ui/canvas/canvas_system.h"
+
+#include <algorithm>
+
+#include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/rect/rect_transform.h"
+
+namespace engine {
+
+namespace {
+constexpr int kEarlyUpdateOrder = -200;  // before the event system
+constexpr int kRenderOrder = -100;       // before the render layer draws
+
+bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
+
+bool OverridingCanvasOn(const GameObject& go) {
+  for (Canvas* c : go.GetComponents<Canvas>()) {
+    if (c->isActiveAndEnabled() && c->overrideSorting) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Top-down, so each parent is up to date before its children are measured against it.
+void CanvasSystem::SyncTree(GameObject& go) {
+  if (!go.activeInHierarchy()) return;
+  if (auto* rt = dynamic_cast<RectTransform*>(go.transform())) rt->Sync();
+  for (const auto& child : go.children()) {
+    if (!child->isBeingDestroyed()) SyncTree(*child);
+  }
+}
+
+CanvasSystem::CanvasSystem(World& world) {
+  world.AddHook(FrameSlot::EarlyUpdate, kEarlyUpdateOrder, [this] { Refresh(); });
+  world.AddHook(FrameSlot::Render, kRenderOrder, [this] { Refresh(); });
+}
+
+void CanvasSystem::Register(Canvas& canvas) {
+  for (const Entry& e : canvases_) {
+    if (e.canvas.get() == &canvas) return;
+  }
+  canvases_.push_back({Ref<Canvas>(&canvas), ++nextSeq_});
+}
+
+void CanvasSystem::Unregister(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Entry& e) { return !e.canvas || e.canvas.get() == &canvas; });
+}
+
+void CanvasSystem::Refresh() {
+  for (Canvas* canvas : SortedCanvases()) {
+    if (!canvas->isRootCanvas()) continue;
+    Ref<Canvas> alive(canvas);
+    canvas->UpdateRootRect();
+    SyncTree(*canvas->gameObject());
+    if (!alive) continue;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+  }
+}
+
+std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
+  std::vector<const Entry*> heads;
+  for (const Entry& e : canvases_) {
+    Canvas* c = e.canvas.get();
+    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads.push_back(&e);
+  }
+  std::stable_sort(heads.begin(), heads.end(), [](const Entry* a, const Entry* b) {
+    int oa = a->canvas->effectiveSortingOrder();
+    int ob = b->canvas->effectiveSortingOrder();
+    return oa != ob ? oa < ob : a->seq < b->seq;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(heads.size());
+  for (const Entry* e : heads) out.push_back(e->canvas.get());
+  return out;
+}
+
+std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
+  std::vector<DrawnGraphic> out;
+  int depth = 0;
+  for (Canvas* head : SortedCanvases()) Collect(*head->gameObject(), *head, depth, out);
+  return out;
+}
+
+void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
+  if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
+  if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
+  for (Graphic* g : go.GetComponents<Graphic>()) {
+    if (g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
+  }
+  for (const auto& child : go.children()) Collect(*child, head, depth, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object/ref.h"
+#include "engine/core/world/world_system.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class World;
+
+// A graphic in drawing order.
+struct DrawnGraphic {
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;  // the canvas whose drawing order it is in
+  int sortingOrder = 0;
+  int depth = 0;  // position in the whole drawing order
+};
+
+// The World's enabled canvases. Before the event system runs and again before rendering it
+// sizes the root canvases to the screen, brings every rectangle's local position up to date and
+// rebuilds every layout (see LayoutRebuilder). Made with the first canvas.
+class CanvasSystem : public WorldSystem {
+ public:
+  explicit CanvasSystem(World& world);
+
+  // The whole update, at once (after changing UI mid-frame, say).
+  void Refresh();
+  // The canvases that head a drawing order (roots and canvases overriding sorting), bottom first.
+  std::vector<Canvas*> SortedCanvases() const;
+  // Every enabled graphic under them, back to front.
+  std::vector<DrawnGraphic> GraphicsInDrawOrder() const;
+
+  // Called by Canvas when it is enabled and disabled.
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+
+ private:
+  struct Entry {
+    Ref<Canvas> canvas;
+    uint64_t seq;
+  };
+  void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
+  static void SyncTree(GameObject& go);
+
+  std::vector<Entry> canvases_;
+  uint64_t nextSeq_ = 0;
+};
+
+}  // namespace engine

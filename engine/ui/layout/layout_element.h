@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/object/behaviour.h"
+#include "engine/ui/layout/layout_interfaces.h"
+
+namespace engine {
+
+// Sizes set by hand for the layout groups above (negative: no opinion), or a request to be left
+// out of the parent's layout.
+class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
+ public:
+  bool ignoreLayout() const override { return ignoreLayout_; }
+  void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
+  float minWidth() const override { return minWidth_; }
+  void SetMinWidth(float value) { minWidth_ = value; }
+  float minHeight() const override { return minHeight_; }
+  void SetMinHeight(float value) { minHeight_ = value; }
+  float preferredWidth() const override { return preferredWidth_; }
+  void SetPreferredWidth(float value) { preferredWidth_ = value; }
+  float preferredHeight() const override { return preferredHeight_; }
+  void SetPreferredHeight(float value) { preferredHeight_ = value; }
+  float flexibleWidth() const override { return flexibleWidth_; }
+  void SetFlexibleWidth(float value) { flexibleWidth_ = value; }
+  float flexibleHeight() const override { return flexibleHeight_; }
+  void SetFlexibleHeight(float value) { flexibleHeight_ = value; }
+  int layoutPriority() const override { return layoutPriority_; }
+  void SetLayoutPriority(int value) { layoutPriority_ = value; }
+
+ private:
+  bool ignoreLayout_ = false;
+  float minWidth_ = -1;
+  float minHeight_ = -1;
+  float preferredWidth_ = -1;
+  float preferredHeight_ = -1;
+  float flexibleWidth_ = -1;
+  float flexibleHeight_ = -1;
+  int layoutPriority_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+#include "engine/core/math/rect.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/object/ref.h"
+#include "engine/core/object/transform.h"
+
+namespace engine {
+
+class GameObject;
+
+// The transform of a UI object: a rectangle placed relative to its parent's rectangle.
+//
+// anchorMin / anchorMax are fractions of the parent rectangle. Where they coincide the rectangle
+// keeps its size (sizeDelta) and follows that anchor point; where they differ its edges stretch
+// with the parent, sizeDelta being what is added to the anchored span. pivot is the fraction of
+// this rectangle that the transform's local position places, and anchoredPosition is the pivot's
+// offset from the anchor reference point: the point of the anchor area at the pivot's fractions.
+//
+// localPosition stays in sync: it is always the pivot's position in the parent's space. Resizing
+// a parent moves its children so that their anchored positions hold. Writing localPosition (or
+// position) directly is honoured: the anchored position is derived from it at the next access.
+// The parent rectangle is the parent's RectTransform; an object whose parent is none or a plain
+// Transform sees a zero-sized parent rectangle at the parent's origin.
+class RectTransform : public Transform {
+ public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left, Right, Top, Bottom };
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& other) = default;
+
+  Vector2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 value);
+  Vector2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 value);
+  void SetAnchors(Vector2 min, Vector2 max);
+  Vector2 pivot() const { return pivot_; }
+  void SetPivot(Vector2 value);
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(Vector2 value);
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 value);
+  // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+  Vector2 offsetMin() const;
+  void SetOffsetMin(Vector2 value);
+  Vector2 offsetMax() const;
+  void SetOffsetMax(Vector2 value);
+
+  // The rectangle in this object's own space: the pivot is at the origin.
+  Rect rect() const;
+  // The parent rectangle in the parent's space (zero-sized when the parent has none).
+  Rect parentRect() const;
+  // Gives the rectangle `size` along `axis`, whatever its anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one parent edge, `inset` from it, `size` long.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // Corners in world space: bottom-left, top-left, top-right, bottom-right. Under a screen-space
+  // canvas world space is screen pixels.
+  void GetWorldCorners(Vector3 corners[4]) const;
+  void GetLocalCorners(Vector3 corners[4]) const;
+
+  // Brings this rectangle and its ancestors' local positions up to date with their anchors (after
+  // reparenting, say); the UI does it before every use, so callers rarely need to.
+  void ForceUpdateRectTransforms() const;
+
+ private:
+  friend class CanvasSystem;
+  // Adopts an outside write of localPosition, or rewrites localPosition from the anchored position
+  // after the parent or the anchor reference changed.
+  void Sync() const;
+  void SyncAncestorsAndSelf() const;
+  void WriteLocalPosition(Vector2 reference) const;
+  // Children's anchor reference points move with this rectangle.
+  void PropagateToChildren() const;
+  Vector2 AnchorReference() const;
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100.0f, 100.0f};
+  // The anchored position, the localPosition it was last written as and the parent and anchor
+  // reference it was measured against. A localPosition that no longer matches was written from
+  // outside and wins.
+  mutable Vector2 anchoredPosition_;
+  mutable Vector2 syncedLocal_;
+  mutable Vector2 syncedReference_;
+  mutable Ref<Transform> syncedParent_;
+  mutable bool synced_ = false;
+};
+
+// The object's RectTransform, added (keeping its local pose) when it has a plain Transform.
+RectTransform* EnsureRectTransform(GameObject* object);
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// A child's rectangle in the container's space, with the container's top-left corner at the
+// origin: x grows right, y grows down.
+Rect FromTopLeft(const RectTransform* child) {
+  Vector3 corners[4];
+  child->GetWorldCorners(corners);
+  const auto* parent = static_cast<const RectTransform*>(child->parent());
+  Vector3 parentCorners[4];
+  parent->GetWorldCorners(parentCorners);
+  Vector3 topLeft = corners[1] - parentCorners[1];
+  return {topLeft.x, -topLeft.y, corners[2].x - corners[1].x, corners[1].y - corners[0].y};
+}
+
+struct Built {
+  RectTransform* container = nullptr;
+  std::vector<RectTransform*> children;
+};
+
+// A container of `size` holding children of the given sizes, with layout component T.
+template <class T>
+Built Make(Vector2 size, std::vector<Vector2> childSizes, std::function<void(T&)> configure) {
+  Built b;
+  Canvas* canvas = CreateCanvas();
+  b.container = MakeRect("container", canvas->transform(), {}, size);
+  configure(*b.container->gameObject()->AddComponent<T>());
+  for (size_t i = 0; i < childSizes.size(); ++i) {
+    b.children.push_back(MakeRect("c" + std::to_string(i), b.container, {}, childSizes[i]));
+  }
+  return b;
+}
+
+struct LayoutCase {
+  const char* name;
+  std::function<Built()> build;
+  std::vector<Rect> expected;  // each child, from the container's top-left
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, ChildrenArePlacedAfterAnImmediateRebuild) {
+  TestWorld tw;
+  Built b = GetParam().build();
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  ASSERT_EQ(b.children.size(), GetParam().expected.size());
+  for (size_t i = 0; i < b.children.size(); ++i) {
+    Rect got = FromTopLeft(b.children[i]);
+    Rect want = GetParam().expected[i];
+    EXPECT_EQ(got.position(), want.position()) << "child " << i << " at " << got.x << "," << got.y;
+    EXPECT_EQ(got.size(), want.size()) << "child " << i << " sized " << got.width << "x" << got.height;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"vertical_keeps_sizes",
+                   [] {
+                     return Make<VerticalLayoutGroup>({200, 300}, {{100, 30}, {80, 50}, {100, 20}}, [](auto& g) {
+                       g.childControlWidth = g.childControlHeight = false;
+                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                       g.spacing = 10;
+                       g.padding = {7, 0, 5, 0};
+                     });
+                   },
+                   {{7, 5, 100, 30}, {7, 45, 80, 50}, {7, 105, 100, 20}}},
+        LayoutCase{"vertical_centred",
+                   [] {
+                     return Make<VerticalLayoutGroup>({200, 200}, {{40, 20}, {60, 30}}, [](auto& g) {
+                       g.childControlWidth = g.childControlHeight = false;
+                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                       g.childAlignment = TextAnchor::MiddleCenter;
+                     });
+                   },
+                   {{80, 75, 40, 20}, {70, 95, 60, 30}}},
+        LayoutCase{"vertical_controlled_fills_width",
+                   [] {
+                     return Make<VerticalLayoutGroup>({200, 300}, {{40, 20}, {60, 30}}, [](auto& g) {
+                       g.childControlWidth = true;
+                       g.childControlHeight = false;
+                       g.childForceExpandWidth = true;
+                       g.childForceExpandHeight = false;
+                       g.padding = {10, 20, 0, 0};
+                     });
+                   },
+                   {{10, 0, 170, 20}, {10, 20, 170, 30}}},
+        LayoutCase{"horizontal_controlled_shares_the_width",
+                   [] {
+                     return Make<HorizontalLayoutGroup>({330, 50}, {{10, 10}, {10, 10}, {10, 10}}, [](auto& g) {
+                       g.spacing = 5;
+                       g.padding = {10, 10, 0, 0};
+                     });
+                   },
+                   {{10, 0, 100, 50}, {115, 0, 100, 50}, {220, 0, 100, 50}}},
+        LayoutCase{"horizontal_keeps_sizes_right_aligned",
+                   [] {
+                     return Make<HorizontalLayoutGroup>({300, 100}, {{50, 40}, {70, 20}}, [](auto& g) {
+                       g.childControlWidth = g.childControlHeight = false;
+                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                       g.childAlignment = TextAnchor::LowerRight;
+                       g.spacing = 10;
+                     });
+                   },
+                   {{170, 60, 50, 40}, {230, 80, 70, 20}}},
+        LayoutCase{"horizontal_expand_spreads_uncontrolled_children",
+                   [] {
+                     return Make<HorizontalLayoutGroup>({300, 100}, {{50, 40}, {50, 40}}, [](auto& g) {
+                       g.childControlWidth = g.childControlHeight = false;
+                       g.childForceExpandWidth = true;
+                       g.childForceExpandHeight = false;
+                     });
+                   },
+                   {{0, 0, 50, 40}, {150, 0, 50, 40}}},
+        LayoutCase{"grid_fixed_columns",
+                   [] {
+                     return Make<GridLayoutGroup>({400, 400}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, [](auto& g) {
+                       g.cellSize = {50, 40};
+                       g.spacing = {10, 5};
+                       g.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+                       g.constraintCount = 3;
+                       g.padding = {2, 0, 3, 0};
+                     });
+                   },
+                   {{2, 3, 50, 40}, {62, 3, 50, 40}, {122, 3, 50, 40}, {2, 48, 50, 40}, {62, 48, 50, 40}}},
+        LayoutCase{"grid_flexible_wraps_to_width",
+                   [] {
+                     return Make<GridLayoutGroup>({230, 400}, {{1, 1}, {1, 1}, {1, 1}}, [](auto& g) {
+                       g.cellSize = {100, 100};
+                       g.spacing = {20, 0};
+                     });
+                   },
+                   {{0, 0, 100, 100}, {120, 0, 100, 100}, {0, 100, 100, 100}}},
+        LayoutCase{"grid_from_lower_right_by_columns",
+                   [] {
+                     return Make<GridLayoutGroup>({200, 200}, {{1, 1}, {1, 1}, {1, 1}}, [](auto& g) {
+                       g.cellSize = {50, 50};
+                       g.startCorner = GridLayoutGroup::Corner::LowerRight;
+                       g.startAxis = GridLayoutGroup::Axis::Vertical;
+                       g.constraint = GridLayoutGroup::Constraint::FixedRowCount;
+                       g.constraintCount = 2;
+                     });
+                   },
+                   {{50, 50, 50, 50}, {50, 0, 50, 50}, {0, 50, 50, 50}}},
+        LayoutCase{"grid_centred_block",
+                   [] {
+                     return Make<GridLayoutGroup>({300, 300}, {{1, 1}, {1, 1}}, [](auto& g) {
+                       g.cellSize = {100, 100};
+                       g.childAlignment = TextAnchor::MiddleCenter;
+                     });
+                   },
+                   {{50, 100, 100, 100}, {150, 100, 100, 100}}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+TEST(LayoutTest, InactiveAndIgnoringChildrenAreLeftOut) {
+  TestWorld tw;
+  Built b = Make<VerticalLayoutGroup>({100, 300}, {{100, 10}, {100, 10}, {100, 10}, {100, 10}}, [](auto& g) {
+    g.childControlWidth = g.childControlHeight = false;
+    g.childForceExpandWidth = g.childForceExpandHeight = false;
+  });
+  b.children[0]->gameObject()->SetActive(false);
+  b.children[1]->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+  b.children[1]->SetAnchoredPosition({0, 123});
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  EXPECT_EQ(FromTopLeft(b.children[2]).position(), (Vector2{0, 0}));
+  EXPECT_EQ(FromTopLeft(b.children[3]).position(), (Vector2{0, 10}));
+  EXPECT_EQ(b.children[1]->anchoredPosition(), (Vector2{0, 123}));  // untouched
+}
+
+TEST(LayoutTest, ControlledChildrenFollowTheirLayoutElements) {
+  TestWorld tw;
+  Built b = Make<VerticalLayoutGroup>({100, 400}, {{1, 1}, {1, 1}}, [](auto& g) {
+    g.childForceExpandHeight = false;
+    g.spacing = 4;
+  });
+  auto* fixed = b.children[0]->gameObject()->AddComponent<LayoutElement>();
+  fixed->SetPreferredHeight(60);
+  auto* flexible = b.children[1]->gameObject()->AddComponent<LayoutElement>();
+  flexible->SetMinHeight(20);
+  flexible->SetFlexibleHeight(1);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  EXPECT_EQ(FromTopLeft(b.children[0]), (Rect{0, 0, 100, 60}));
+  EXPECT_EQ(FromTopLeft(b.children[1]), (Rect{0, 64, 100, 336}));  // takes the rest
+}
+
+TEST(LayoutTest, ContentSizeFitterWrapsItsGroup) {
+  TestWorld tw;
+  Built b = Make<VerticalLayoutGroup>({100, 10}, {{80, 30}, {80, 50}}, [](auto& g) {
+    g.childControlWidth = g.childControlHeight = false;
+    g.childForceExpandWidth = g.childForceExpandHeight = false;
+    g.spacing = 5;
+    g.padding = {0, 0, 8, 2};
+  });
+  auto* fitter = b.container->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fitter->horizontalFit = ContentSizeFitter::FitMode::MinSize;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  EXPECT_EQ(b.container->rect().size(), (Vector2{80, 95}));
+  EXPECT_EQ(FromTopLeft(b.children[1]).position(), (Vector2{0, 43}));
+}
+
+TEST(LayoutTest, TheUiLaysOutEveryFrameWithoutBeingAsked) {
+  TestWorld tw;
+  Built b = Make<HorizontalLayoutGroup>({300, 50}, {{10, 10}, {10, 10}}, [](auto&) {});
+  tw.Step(1);
+  EXPECT_EQ(FromTopLeft(b.children[1]), (Rect{150, 0, 150, 50}));
+  MakeRect("c2", b.container, {}, {10, 10});
+  tw.Step(1);
+  EXPECT_EQ(FromTopLeft(b.children[1]), (Rect{100, 0, 100, 50}));
+}
+
+}  // namespace
+}  // namespace engine::testing
