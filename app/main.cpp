@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/content.h"
 #include "engine/backend/headless/headless_runner.h"
+#include "engine/core/world/world.h"
 
 namespace {
 
@@ -64,5 +66,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return engine::RunHeadless(options);
+  return engine::RunHeadless(options, [](engine::World& world) {
+    content::RegisterContent(world);
+    content::StartGame(world);
+  });
 }

@@ -14,6 +14,11 @@ class DataLogManager : public StaticInstance<DataLogManager> {
   // Set once the realtime database is ready; none until then.
   RealtimeDatabaseRef* DBreference = nullptr;
 
+  // Attribution events; sent and forgotten. The attribution service comes with the services.
+  virtual void SendLevelAchievedEvent(int /*level*/) {}
+  virtual void SendAchievedLevelEvent(int /*level*/) {}
+  virtual void SendGamePlaySelectionEvent(const std::string& /*mode*/) {}
+
   virtual void SendOndrelMoneyFlowLog(const std::string& _flowType, const std::string& _moneyType,
                               const std::string& _moneyValue, const std::string& _beforeValue,
                               const std::string& _afterValue, const std::string& _actionId);

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-int RunHeadless(const HeadlessOptions& options) {
+int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
   WorldConfig config;
   config.randomSeed = static_cast<uint32_t>(options.seed);
   config.application = DetectHostApplicationInfo();
@@ -31,19 +31,23 @@ int RunHeadless(const HeadlessOptions& options) {
   InputRecorder recorder;
   if (!options.recordPath.empty()) world.input().SetEventListener(recorder.Listener());
 
+  if (setup) setup(world);
+
   const float frameTime = 1.0f / 60.0f;
   long long ran = 0;
   while (ran < options.frames && !world.quitRequested()) {
     world.Frame(frameTime);
     ++ran;
   }
+  std::string scenes;
+  for (Scene* scene : world.scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
   world.Quit();
   if (!options.recordPath.empty() && !recorder.SaveToFile(options.recordPath)) {
     std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s'\n", options.recordPath.c_str());
     return 1;
   }
-  std::printf("kerbsprint: headless run of %lld frames (%.2f s of game time), %d scenes loaded, seed %lld\n", ran,
-              world.time().time, world.scenes().sceneCount(), options.seed);
+  std::printf("kerbsprint: headless run of %lld frames (%.2f s of game time), seed %lld; scenes loaded at the end: %s\n",
+              ran, world.time().time, options.seed, scenes.empty() ? "none" : scenes.c_str());
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,8 +13,12 @@ struct HeadlessOptions {
   std::string replayPath;
 };
 
+class World;
+// Fills a new World with the game (content, start-up) before the first frame.
+using GameSetup = std::function<void(World&)>;
+
 // Runs the game without a window at a fixed 60 frames per second of game time, as fast as the
 // machine allows, then prints what it ran. Returns the process exit status.
-int RunHeadless(const HeadlessOptions& options);
+int RunHeadless(const HeadlessOptions& options, const GameSetup& setup = {});
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Everything the editor would have authored: the scene build list with its builders, the stored
+// templates and the shared data assets, registered in `world`.
+void RegisterContent(engine::World& world);
+
+// What the application does at start-up once content is registered: the start-up hook, then the
+// first scene of the build list.
+void StartGame(engine::World& world);
+
+}  // namespace content

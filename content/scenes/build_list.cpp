@@ -1,0 +1,28 @@
+#include "content/scenes/build_list.h"
+
+#include <string>
+
+#include "engine/core/object/game_object.h"
+
+namespace content {
+
+namespace {
+// A scene whose content has not been authored yet: one root object named after it.
+engine::SceneBuilder Placeholder(std::string name) {
+  return [name](engine::Scene&) { engine::GameObject::Create(name); };
+}
+}  // namespace
+
+void RegisterBuildList(engine::SceneManager& scenes) {
+  scenes.AddToBuildList("Loading", Placeholder("Loading"));
+  scenes.AddToBuildList("MainMenu", Placeholder("MainMenu"));
+  scenes.AddToBuildList(kDeliverySceneName, Placeholder(kDeliverySceneName));
+  scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
+  for (int map = 0; map < kMapSceneCount; ++map) {
+    std::string name = "map" + std::to_string(map);
+    scenes.AddToBuildList(name, Placeholder(name));
+  }
+  for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
+}
+
+}  // namespace content

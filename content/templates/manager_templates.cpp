@@ -1,0 +1,62 @@
+#include "content/templates/manager_templates.h"
+
+#include "content/assets/data_assets.h"
+#include "content/scenes/build_list.h"
+#include "engine/ui/ui.h"
+#include "game/delivery/delivery_data_transfer_obj.h"
+#include "game/foundation/audio_system.h"
+#include "game/levels/level_controller.h"
+#include "game/services/ads_manager.h"
+#include "game/services/data_log_manager.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void BuildSoundManager(GameObject& root) {
+  auto* music = GameObject::Create("Music", root.transform())->AddComponent<AudioSource>();
+  music->SetLoop(true);
+  auto* sounds = GameObject::Create("Sounds", root.transform())->AddComponent<AudioSource>();
+  auto* audio = root.AddComponent<game::AudioSystem>();
+  audio->_musicSource = music;
+  audio->_soundsSource = sounds;
+}
+
+void BuildLevelManager(GameObject& root) {
+  auto* flow = root.AddComponent<game::LevelController>();
+  root.AddComponent<game::LevelManagerControl>();
+  flow->DeliveryScene = kDeliveryScene;
+  flow->MainmenuScene = kMainMenuScene;
+  flow->MyTownScene = kTownSceneName;
+  flow->k_highestLevelPrefKey = kHighestLevelPrefKey;
+  flow->m_deliData = Assets::Load<game::DeliveryDataTransferObj>(kDeliveryData);
+  for (int level = 1; level <= 40 * kMapSceneCount; ++level) flow->levelMaps.push_back({level, (level - 1) / 40});
+
+  // The loading cover: a full-screen panel with a progress bar, above every other canvas.
+  GameObject* canvas = CreateUIObject("LoadingCanvas", root.transform());
+  canvas->AddComponent<Canvas>()->sortingOrder = 100;
+  canvas->AddComponent<CanvasScaler>();
+  auto* cover = CreateUIObject<Image>("LoadingUI", canvas->transform());
+  cover->SetColor(Color(0.1f, 0.12f, 0.18f, 1));
+  auto* coverRect = cover->GetComponent<RectTransform>();
+  coverRect->SetAnchors({0, 0}, {1, 1});
+  coverRect->SetSizeDelta({0, 0});
+  auto* bar = CreateUIObject<Slider>("LoadingBar", cover->transform());
+  bar->GetComponent<RectTransform>()->SetSizeDelta({800, 40});
+  bar->SetMaxValue(100);
+  flow->loadingUI = cover->gameObject();
+  flow->loadingSlider = bar;
+}
+
+}  // namespace
+
+void RegisterManagerTemplates(TemplateStore& templates) {
+  templates.Register("SoundManager", BuildSoundManager);
+  templates.Register("AdsManager", [](GameObject& root) { root.AddComponent<game::AdsManager>(); });
+  templates.Register("LevelManager", BuildLevelManager);
+  templates.Register("DataLog", [](GameObject& root) { root.AddComponent<game::DataLogManager>(); });
+}
+
+}  // namespace content
