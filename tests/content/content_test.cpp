@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/scenes/build_list.h"
+#include "game/foundation/audio_system.h"
+#include "game/levels/level_controller.h"
+#include "game/services/ads_manager.h"
+#include "game/services/data_log_manager.h"
+#include "tests/harness/test_world.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstScene) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  StartGame(tw.world());
+  tw.Step(2);
+  ASSERT_NE(AudioSystem::Instance(), nullptr);
+  ASSERT_NE(AdsManager::Instance(), nullptr);
+  ASSERT_NE(LevelController::Instance(), nullptr);
+  ASSERT_NE(DataLogManager::Instance(), nullptr);
+  EXPECT_TRUE(LevelController::Instance()->gameObject()->scene()->isPersistent());
+  EXPECT_FALSE(LevelController::Instance()->loadingUI->activeSelf());  // hidden when nothing loads
+  EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+}
+
+TEST(ContentTest, TheBuildListHasEveryScene) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  auto& sm = tw->scenes();
+  EXPECT_EQ(sm.NameOfBuildIndex(kLoadingScene), "Loading");
+  EXPECT_EQ(sm.NameOfBuildIndex(kMainMenuScene), "MainMenu");
+  EXPECT_EQ(sm.NameOfBuildIndex(kDeliveryScene), kDeliverySceneName);
+  EXPECT_GE(sm.BuildIndexOf(kTownSceneName), 0);
+  EXPECT_GE(sm.BuildIndexOf("map0"), 0);
+  for (const char* puzzle : kPuzzleIds) EXPECT_GE(sm.BuildIndexOf(puzzle), 0) << puzzle;
+}
+
+TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  StartGame(tw.world());
+  tw.Step();
+  LevelController* flow = LevelController::Instance();
+  flow->ToMainMenu();
+  tw.Step();
+  flow->m_deliData->level = flow->HighestLevel();
+  flow->LoadDeliverySceneMain();
+  ASSERT_TRUE(tw.RunUntil([&] { return !flow->isloading; }, 100));
+  tw.Step(2);
+  EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
+  EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
+  EXPECT_EQ(engine::Scenes::GetSceneByName("MainMenu"), nullptr);
+}
+
+}  // namespace
+}  // namespace content
