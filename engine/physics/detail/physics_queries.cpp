@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/physics_scene.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+
+// A collider a query may report.
+bool Accepts(const ColliderProxy* p, LayerMask mask, bool triggers) {
+  if (!p || p->suspended) return false;
+  const Collider* c = p->collider;
+  return mask.Contains(c->gameObject()->layer()) && (triggers || !c->isTrigger());
+}
+
+// Cheap test on a whole Bullet object before its shapes are looked at.
+bool MayAccept(const btBroadphaseProxy* proxy, LayerMask mask) {
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+  return tag && (tag->layers & static_cast<uint32_t>(mask.value)) != 0;
+}
+
+struct Record {
+  ColliderProxy* proxy;
+  float fraction;
+  btVector3 normal;
+  btVector3 point;
+};
+
+bool Nearer(const Record& a, const Record& b) {
+  return a.fraction != b.fraction ? a.fraction < b.fraction : a.proxy->serial < b.proxy->serial;
+}
+
+// One record per collider, its nearest.
+void Keep(std::vector<Record>& records, const Record& r) {
+  for (Record& old : records) {
+    if (old.proxy != r.proxy) continue;
+    if (r.fraction < old.fraction) old = r;
+    return;
+  }
+  records.push_back(r);
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  LayerMask mask;
+  bool triggers;
+  bool nearestOnly;
+  std::vector<Record> records;
+
+  RayCollector(LayerMask m, bool t, bool nearest) : mask(m), triggers(t), nearestOnly(nearest) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(proxy, mask); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // Inside a compound, Bullet reports the child's index as the triangle index.
+    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderProxy* p = PhysicsScene::ColliderAt(r.m_collisionObject, index);
+    if (!Accepts(p, mask, triggers)) return m_closestHitFraction;
+    const btVector3 normal =
+        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    Keep(records, {p, r.m_hitFraction, normal, btVector3(0, 0, 0)});
+    if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    return m_closestHitFraction;
+  }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+  LayerMask mask;
+  bool triggers;
+  std::vector<Record> records;
+
+  SweepCollector(LayerMask m, bool t) : mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(proxy, mask); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    // A collider the sphere overlaps at the start is not hit.
+    if (!(r.m_hitFraction > 0)) return m_closestHitFraction;
+    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderProxy* p = PhysicsScene::ColliderAt(r.m_hitCollisionObject, index);
+    if (!Accepts(p, mask, triggers)) return m_closestHitFraction;
+    const btVector3 normal = normalInWorldSpace
+                                 ? r.m_hitNormalLocal
+                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    Keep(records, {p, r.m_hitFraction, normal, r.m_hitPointLocal});
+    m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    return m_closestHitFraction;
+  }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe;
+  LayerMask mask;
+  bool triggers;
+  std::vector<ColliderProxy*> found;
+
+  OverlapCollector(const btCollisionObject* p, LayerMask m, bool t) : probe(p), mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(proxy, mask); }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                           const btCollisionObjectWrapper* b, int, int indexB) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool probeFirst = a->getCollisionObject() == probe;
+    ColliderProxy* p = PhysicsScene::ColliderAt(probeFirst ? b->getCollisionObject() : a->getCollisionObject(),
+                                                probeFirst ? indexB : indexA);
+    if (Accepts(p, mask, triggers) && std::find(found.begin(), found.end(), p) == found.end()) found.push_back(p);
+    return 0;
+  }
+};
+
+RaycastHit ToHit(const Record& r, const btVector3& point, float distance, const btVector3& direction) {
+  RaycastHit hit;
+  hit.point = FromBt(point);
+  btVector3 normal = r.normal.length2() > 0 ? r.normal.normalized() : -direction;
+  if (normal.dot(direction) > 0) normal = -normal;  // face the query
+  hit.normal = FromBt(normal);
+  hit.distance = distance;
+  hit.hitCollider = r.proxy->collider;
+  hit.hitRigidbody = r.proxy->body ? r.proxy->body->rigidbody : nullptr;
+  return hit;
+}
+
+}  // namespace
+
+bool PhysicsScene::HitsTriggers(QueryTriggerInteraction triggers) const {
+  switch (triggers) {
+    case QueryTriggerInteraction::Ignore: return false;
+    case QueryTriggerInteraction::Collide: return true;
+    case QueryTriggerInteraction::UseGlobal: break;
+  }
+  return queriesHitTriggers_;
+}
+
+bool PhysicsScene::PrepareSweep(Vector3 origin, Vector3 direction, float maxDistance, btVector3& from, btVector3& to,
+                                float& length) const {
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return false;
+  const float magnitude = direction.magnitude();
+  if (!(magnitude > 1e-6f) || !std::isfinite(magnitude)) return false;
+  // An unbounded query only has to reach past everything in the world.
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  float reach = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const btVector3 c((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
+    reach = std::max(reach, (c - ToBt(origin)).length());
+  }
+  length = std::min(maxDistance, reach + 1.0f);
+  from = ToBt(origin);
+  to = ToBt(origin + direction * (length / magnitude));
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                 QueryTriggerInteraction triggers) {
+  SyncStructure();
+  btVector3 from, to;
+  float length = 0;
+  if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return {};
+  RayCollector collector(mask, HitsTriggers(triggers), false);
+  dynamics_->rayTest(from, to, collector);
+  const btVector3 dir = (to - from).normalized();
+  std::vector<RaycastHit> hits;
+  std::sort(collector.records.begin(), collector.records.end(), Nearer);
+  for (const Record& r : collector.records) hits.push_back(ToHit(r, from.lerp(to, r.fraction), r.fraction * length, dir));
+  return hits;
+}
+
+bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+  SyncStructure();
+  btVector3 from, to;
+  float length = 0;
+  if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return false;
+  RayCollector collector(mask, HitsTriggers(triggers), true);
+  dynamics_->rayTest(from, to, collector);
+  if (collector.records.empty()) return false;
+  const Record& nearest = *std::min_element(collector.records.begin(), collector.records.end(), Nearer);
+  if (hit) *hit = ToHit(nearest, from.lerp(to, nearest.fraction), nearest.fraction * length, (to - from).normalized());
+  return true;
+}
+
+bool PhysicsScene::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance,
+                              LayerMask mask, QueryTriggerInteraction triggers) {
+  SyncStructure();
+  btVector3 from, to;
+  float length = 0;
+  if (mask.value == 0 || !std::isfinite(radius) || !(radius > 0) ||
+      !PrepareSweep(origin, direction, maxDistance, from, to, length)) {
+    return false;
+  }
+  btSphereShape sphere(radius);
+  SweepCollector collector(mask, HitsTriggers(triggers));
+  const btQuaternion none = btQuaternion::getIdentity();
+  dynamics_->convexSweepTest(&sphere, btTransform(none, from), btTransform(none, to), collector);
+  if (collector.records.empty()) return false;
+  const Record& nearest = *std::min_element(collector.records.begin(), collector.records.end(), Nearer);
+  if (hit) *hit = ToHit(nearest, nearest.point, nearest.fraction * length, (to - from).normalized());
+  return true;
+}
+
+std::vector<Collider*> PhysicsScene::OverlapSphere(Vector3 center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+  SyncStructure();
+  if (mask.value == 0 || !IsFinite(center) || !std::isfinite(radius) || !(radius > 0)) return {};
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  OverlapCollector collector(&probe, mask, HitsTriggers(triggers));
+  dynamics_->contactTest(&probe, collector);
+  std::sort(collector.found.begin(), collector.found.end(),
+            [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+  std::vector<Collider*> out;
+  out.reserve(collector.found.size());
+  for (ColliderProxy* p : collector.found) out.push_back(p->collider);
+  return out;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,534 @@
+#include "engine/physics/detail/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/log/debug.h"
+#include "engine/core/object/game_object.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/scene_helpers.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+constexpr float kMaxJointAngle = 177.0f;
+
+bool Usable(const BodyProxy* b) { return b && b->body && !b->suspended; }
+
+Vector3 Perpendicular(Vector3 v) {
+  Vector3 other = std::fabs(v.x) < 0.9f ? Vector3::right() : Vector3::up();
+  return Vector3::Cross(v, other).normalized();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  auto* ta = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  auto* tb = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  return ta && tb && scene->ShouldPair(*ta, *tb);
+}
+
+PhysicsScene::PhysicsScene() {
+  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        configuration_.get());
+  dynamics_->setGravity(ToBt(gravity_));
+  // Static colliders sleep; their boxes are refreshed when they move.
+  dynamics_->setForceUpdateAllAabbs(false);
+  filter_.scene = this;
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  emptyShape_ = std::make_unique<btEmptyShape>();
+  collides_.fill(0xFFFFFFFFu);
+}
+
+PhysicsScene::~PhysicsScene() {
+  for (auto& j : joints_) {
+    TearDown(*j);
+    j->joint->proxy_ = nullptr;
+  }
+  for (auto& p : colliders_) {
+    DropFromBullet(*p);
+    p->collider->proxy_ = nullptr;
+  }
+  for (auto& b : bodies_) {
+    RemoveBody(*b);
+    b->rigidbody->proxy_ = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsScene::Add(Collider& c) {
+  if (c.proxy_) return;
+  auto p = std::make_unique<ColliderProxy>();
+  p->scene = this;
+  p->collider = &c;
+  p->serial = c.handle().serial;
+  c.proxy_ = p.get();
+  colliders_.push_back(std::move(p));
+  structureDirty_ = true;
+}
+
+void PhysicsScene::Remove(Collider& c) {
+  ColliderProxy* p = c.proxy_;
+  if (!p) return;
+  contacts_.Forget(p->serial);
+  DropFromBullet(*p);
+  c.proxy_ = nullptr;
+  std::erase_if(colliders_, [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
+}
+
+void PhysicsScene::Changed(Collider& c) {
+  if (!c.proxy_) return;
+  c.proxy_->dirty = true;
+  anyDirty_ = true;
+}
+
+void PhysicsScene::Add(Rigidbody& r) {
+  if (r.proxy_) return;
+  auto b = std::make_unique<BodyProxy>();
+  b->scene = this;
+  b->rigidbody = &r;
+  b->serial = r.handle().serial;
+  r.proxy_ = b.get();
+  bodies_.push_back(std::move(b));
+  structureDirty_ = true;
+}
+
+void PhysicsScene::Remove(Rigidbody& r) {
+  BodyProxy* b = r.proxy_;
+  if (!b) return;
+  TearDownJointsOf(*b);
+  for (auto& p : colliders_) {
+    if (p->body != b) continue;
+    DropFromBullet(*p);
+    p->body = nullptr;
+    p->dirty = true;
+  }
+  if (b->body && !b->kinematic) {
+    r.velocity_ = FromBt(b->body->getLinearVelocity());
+    r.angularVelocity_ = FromBt(b->body->getAngularVelocity());
+  }
+  RemoveBody(*b);
+  r.proxy_ = nullptr;
+  std::erase(bodiesByDepth_, b);
+  std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
+  structureDirty_ = true;
+}
+
+void PhysicsScene::Changed(Rigidbody& r) {
+  if (!r.proxy_) return;
+  r.proxy_->settingsDirty = true;
+  anyDirty_ = true;
+}
+
+btRigidBody* PhysicsScene::BulletBody(const Rigidbody& r) { return r.proxy_ ? r.proxy_->body.get() : nullptr; }
+
+void PhysicsScene::Add(CharacterJoint& j) {
+  if (j.proxy_) return;
+  auto p = std::make_unique<JointProxy>();
+  p->scene = this;
+  p->joint = &j;
+  j.proxy_ = p.get();
+  joints_.push_back(std::move(p));
+  anyDirty_ = true;
+}
+
+void PhysicsScene::Remove(CharacterJoint& j) {
+  JointProxy* p = j.proxy_;
+  if (!p) return;
+  TearDown(*p);
+  j.proxy_ = nullptr;
+  std::erase_if(joints_, [p](const std::unique_ptr<JointProxy>& q) { return q.get() == p; });
+}
+
+void PhysicsScene::Changed(CharacterJoint& j) {
+  if (!j.proxy_) return;
+  j.proxy_->dirty = true;
+  anyDirty_ = true;
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsScene::SetGravity(Vector3 gravity) {
+  if (!IsFinite(gravity)) return;
+  gravity_ = gravity;
+  dynamics_->setGravity(ToBt(gravity));
+  for (auto& b : bodies_) b->settingsDirty = true;
+  anyDirty_ = true;
+}
+
+void PhysicsScene::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+    Debug::LogError("IgnoreLayerCollision: layers must be between 0 and 31");
+    return;
+  }
+  const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+  if (ignore) {
+    collides_[ua] &= ~(1u << b);
+    collides_[ub] &= ~(1u << a);
+  } else {
+    collides_[ua] |= 1u << b;
+    collides_[ub] |= 1u << a;
+  }
+  // Pairs already found by the broadphase are only filtered again when the objects are re-added.
+  for (auto& p : colliders_) p->dirty = true;
+  anyDirty_ = true;
+}
+
+bool PhysicsScene::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+  return (collides_[static_cast<size_t>(a)] & (1u << b)) == 0;
+}
+
+bool PhysicsScene::ShouldPair(const ObjectTag& a, const ObjectTag& b) const {
+  if (!a.body && !b.body) return false;  // static against static never reports
+  if (a.body && a.body == b.body) return false;
+  return (a.collidesWith & b.layers) != 0;
+}
+
+void PhysicsScene::Retag(ObjectTag& tag, uint32_t layers) const {
+  tag.layers = layers;
+  tag.collidesWith = 0;
+  for (int i = 0; i < 32; ++i) {
+    if (layers & (1u << i)) tag.collidesWith |= collides_[static_cast<size_t>(i)];
+  }
+}
+
+// ---------------------------------------------------------------- structure
+
+void PhysicsScene::DetectChanges() {
+  for (auto& p : colliders_) {
+    const GameObject* go = p->collider->gameObject();
+    if (!SameChain(go, p->chain)) structureDirty_ = true;
+    if (p->dirty) continue;
+    if (go->layer() != p->layer || p->collider->isTrigger() != p->trigger ||
+        !SameBits(go->transform()->lossyScale(), p->scale)) {
+      p->dirty = true;
+      anyDirty_ = true;
+    }
+  }
+  for (auto& b : bodies_) {
+    if (!SameChain(b->rigidbody->gameObject(), b->chain)) structureDirty_ = true;
+  }
+}
+
+void PhysicsScene::SyncStructure() {
+  if (!structureDirty_ && !anyDirty_) return;
+  if (structureDirty_) Reattach();
+  structureDirty_ = false;
+  anyDirty_ = false;
+  for (auto& p : colliders_) {
+    if (p->dirty) Rebuild(*p);
+  }
+  for (auto& b : bodies_) {
+    if (b->compoundDirty) {
+      RebuildCompound(*b);
+    } else if (b->settingsDirty) {
+      ApplySettings(*b);
+    }
+  }
+  for (auto& j : joints_) {
+    CharacterJoint& cj = *j->joint;
+    Rigidbody* ownBody = cj.GetComponent<Rigidbody>();
+    Rigidbody* otherBody = cj.connectedBody_.get();
+    BodyProxy* own = ownBody ? ownBody->proxy_ : nullptr;
+    BodyProxy* other = otherBody ? otherBody->proxy_ : nullptr;
+    const bool buildable = Usable(own) && (!otherBody || Usable(other));
+    if (j->dirty || own != j->own || other != j->other || (buildable && !j->constraint)) RebuildJoint(*j);
+  }
+}
+
+void PhysicsScene::Reattach() {
+  std::unordered_map<const GameObject*, BodyProxy*> byObject;
+  for (auto& b : bodies_) {
+    const GameObject* go = b->rigidbody->gameObject();
+    Chain(go, b->chain);
+    byObject.emplace(go, b.get());
+  }
+  bodiesByDepth_.clear();
+  for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
+  std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
+                   [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); });
+  for (auto& p : colliders_) {
+    Chain(p->collider->gameObject(), p->chain);
+    BodyProxy* owner = nullptr;
+    for (const GameObject* go : p->chain) {
+      auto it = byObject.find(go);
+      if (it != byObject.end()) {
+        owner = it->second;
+        break;
+      }
+    }
+    if (owner != p->body) {
+      DropFromBullet(*p);
+      p->body = owner;
+      p->dirty = true;
+    }
+  }
+}
+
+void PhysicsScene::DropFromBullet(ColliderProxy& p) {
+  if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
+  if (p.object) {
+    if (p.inWorld) dynamics_->removeCollisionObject(p.object.get());
+    p.object.reset();
+  }
+  p.inWorld = false;
+  p.childIndex = -1;
+  p.shape.reset();
+}
+
+void PhysicsScene::DropCompound(BodyProxy& b) {
+  // Child shapes are about to change: the body leaves the world until its compound is rebuilt,
+  // which happens before the next step or query.
+  if (b.inWorld) {
+    dynamics_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+  }
+  if (b.body) b.body->setCollisionShape(emptyShape_.get());
+  for (ColliderProxy* p : b.children) p->childIndex = -1;
+  b.children.clear();
+  b.compound.reset();
+  b.compoundDirty = true;
+  anyDirty_ = true;
+}
+
+void PhysicsScene::Rebuild(ColliderProxy& p) {
+  Collider& c = *p.collider;
+  GameObject* go = c.gameObject();
+  const bool wasTrigger = p.trigger;
+  DropFromBullet(p);
+  p.dirty = false;
+  p.suspended = false;
+  p.trigger = c.isTrigger();
+  p.layer = go->layer();
+  p.scale = go->transform()->lossyScale();
+  if (p.built && wasTrigger != p.trigger) contacts_.Forget(p.serial);
+  p.built = true;
+  ShapeDesc desc;
+  c.DescribeShape(desc);
+  p.shape = BuildShape(desc, p.scale);
+  if (p.body) p.body->compoundDirty = true;
+  if (!p.shape) return;  // degenerate: inert
+  Retag(p.tag, 1u << p.layer);
+  p.tag.body = p.body;
+  p.tag.single = &p;
+  if (p.body && !p.trigger && !p.shape->concave) return;  // a child of the body's compound
+  if (p.body && p.shape->concave && !p.trigger && !p.body->rigidbody->isKinematic() && !p.warnedMesh) {
+    p.warnedMesh = true;
+    Debug::LogWarning("MeshCollider on '" + go->name() +
+                      "': a non-convex mesh does not move a dynamic Rigidbody; make it convex or the body kinematic");
+  }
+  p.object = std::make_unique<btCollisionObject>();
+  p.object->setCollisionShape(p.shape->shape.get());
+  p.object->setUserPointer(&p.tag);
+  p.object->setFriction(kFriction);
+  int flags = p.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  // Colliders that belong to a body move with it every step; static ones sleep until moved.
+  flags |= p.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  p.object->setCollisionFlags(flags);
+  p.seenPosition = go->transform()->position();
+  p.seenRotation = go->transform()->rotation();
+  const btTransform pose = ToBt(p.seenPosition, p.seenRotation) * p.shape->offset;
+  if (!IsFinite(pose)) {
+    Suspend(p);
+    return;
+  }
+  p.object->setWorldTransform(pose);
+  p.object->setInterpolationWorldTransform(pose);
+  dynamics_->addCollisionObject(p.object.get(), 1, -1);
+  p.inWorld = true;
+  p.object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+btTransform PhysicsScene::RelativePose(const BodyProxy& b, const ColliderProxy& p) const {
+  const GameObject* bodyObject = b.rigidbody->gameObject();
+  const GameObject* own = p.collider->gameObject();
+  if (own == bodyObject) return p.shape->offset;
+  return ObjectPose(*bodyObject).inverse() * ObjectPose(*own) * p.shape->offset;
+}
+
+void PhysicsScene::RebuildCompound(BodyProxy& b) {
+  b.compoundDirty = false;
+  if (b.inWorld) {
+    dynamics_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+  }
+  std::unique_ptr<btCompoundShape> old = std::move(b.compound);
+  for (ColliderProxy* p : b.children) p->childIndex = -1;
+  b.children.clear();
+  auto compound = std::make_unique<btCompoundShape>();
+  uint32_t layers = 0;
+  for (auto& p : colliders_) {
+    if (p->body != &b || !p->shape || p->trigger || p->shape->concave || p->suspended) continue;
+    const btTransform relative = RelativePose(b, *p);
+    if (!IsFinite(relative)) {
+      WarnBadPose(p->warned, p->collider->gameObject());
+      continue;
+    }
+    p->childIndex = static_cast<int>(b.children.size());
+    p->relative = relative;
+    compound->addChildShape(relative, p->shape->shape.get());
+    b.children.push_back(p.get());
+    layers |= 1u << p->layer;
+  }
+  Retag(b.tag, layers);
+  b.tag.body = &b;
+  b.tag.single = nullptr;
+  Rigidbody& r = *b.rigidbody;
+  if (!b.body) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, emptyShape_.get());
+    info.m_friction = kFriction;
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b.tag);
+    btTransform pose = ObjectPose(*r.gameObject());
+    b.suspended = !IsFinite(pose);
+    if (b.suspended) {
+      WarnBadPose(b.warned, r.gameObject());
+      pose.setIdentity();
+    }
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.written = pose;
+    b.hasWritten = true;
+    b.body->setLinearVelocity(ToBt(r.velocity_));
+    b.body->setAngularVelocity(ToBt(r.angularVelocity_));
+    b.kinematic = r.isKinematic();
+  }
+  b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape_.get()) : compound.get());
+  b.compound = std::move(compound);
+  old.reset();
+  ApplySettings(b);
+}
+
+void PhysicsScene::ApplySettings(BodyProxy& b) {
+  b.settingsDirty = false;
+  Rigidbody& r = *b.rigidbody;
+  btRigidBody& body = *b.body;
+  if (b.inWorld) {
+    dynamics_->removeRigidBody(&body);
+    b.inWorld = false;
+  }
+  const bool kinematic = r.isKinematic();
+  if (kinematic) {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    // setMassProps marks a massless body static; a kinematic one must stay movable.
+    body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                           ~btCollisionObject::CF_STATIC_OBJECT);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    btVector3 inertia(0.1f * r.mass_, 0.1f * r.mass_, 0.1f * r.mass_);  // a ball of radius 0.5
+    if (b.compound && !b.children.empty()) b.compound->calculateLocalInertia(r.mass_, inertia);
+    body.setMassProps(r.mass_, inertia);
+    body.setCollisionFlags(body.getCollisionFlags() &
+                           ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+    body.updateInertiaTensor();
+    if (b.kinematic) {
+      // Leaving kinematic: start from the velocity the component holds, not the one Bullet
+      // derived from the transform's moves.
+      body.setLinearVelocity(ToBt(r.velocity_));
+      body.setAngularVelocity(ToBt(r.angularVelocity_));
+    }
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+  }
+  if (kinematic && !b.kinematic) {
+    r.velocity_ = Vector3::zero();
+    r.angularVelocity_ = Vector3::zero();
+  }
+  b.kinematic = kinematic;
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setGravity(!kinematic && r.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+  auto free = [&r](RigidbodyConstraints flag) { return HasFlag(r.constraints_, flag) ? 0.0f : 1.0f; };
+  body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                                 free(RigidbodyConstraints::FreezePositionZ)));
+  body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                                  free(RigidbodyConstraints::FreezeRotationZ)));
+  b.dampingFor[0] = b.dampingFor[1] = b.dampingFor[2] = -1;
+  AddBody(b);
+}
+
+void PhysicsScene::AddBody(BodyProxy& b) {
+  if (b.inWorld || b.suspended || !b.body) return;
+  // Nothing would touch a kinematic body without solid colliders; joints still use it as an anchor.
+  if (b.kinematic && b.children.empty()) return;
+  dynamics_->addRigidBody(b.body.get(), 1, -1);
+  b.inWorld = true;
+}
+
+void PhysicsScene::RemoveBody(BodyProxy& b) {
+  if (b.inWorld) dynamics_->removeRigidBody(b.body.get());
+  b.inWorld = false;
+}
+
+// ---------------------------------------------------------------- joints
+
+void PhysicsScene::TearDown(JointProxy& j) {
+  if (j.constraint) dynamics_->removeConstraint(j.constraint.get());
+  j.constraint.reset();
+}
+
+void PhysicsScene::TearDownJointsOf(const BodyProxy& b) {
+  for (auto& j : joints_) {
+    if (j->own != &b && j->other != &b) continue;
+    TearDown(*j);
+    j->own = j->other = nullptr;
+  }
+  anyDirty_ = true;
+}
+
+void PhysicsScene::RebuildJoint(JointProxy& j) {
+  TearDown(j);
+  j.dirty = false;
+  CharacterJoint& cj = *j.joint;
+  Rigidbody* ownBody = cj.GetComponent<Rigidbody>();
+  Rigidbody* otherBody = cj.connectedBody_.get();
+  j.own = ownBody ? ownBody->proxy_ : nullptr;
+  j.other = otherBody ? otherBody->proxy_ : nullptr;
+  if (!Usable(j.own) || (otherBody && !Usable(j.other))) return;
+  if (j.own == j.other) return;
+
+  // The joint frame in the body: x along the twist axis, y along swing 1's axis.
+  Vector3 x = cj.axis_.normalized();
+  if (x == Vector3::zero()) x = Vector3::right();
+  Vector3 y = (cj.swingAxis_ - x * Vector3::Dot(cj.swingAxis_, x)).normalized();
+  if (y == Vector3::zero()) y = Perpendicular(x);
+  const Vector3 z = Vector3::Cross(x, y);
+  const Vector3 anchor = Vector3::Scale(cj.anchor_, ownBody->transform()->lossyScale());
+  if (!IsFinite(anchor)) return;
+  // Bullet's twist limit is symmetric: turn the frame to the middle of the twist range.
+  const float low = std::clamp(std::min(cj.lowTwist_, cj.highTwist_), -kMaxJointAngle, kMaxJointAngle);
+  const float high = std::clamp(std::max(cj.lowTwist_, cj.highTwist_), -kMaxJointAngle, kMaxJointAngle);
+  const float toRad = SIMD_PI / 180.0f;
+  btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+  basis = basis * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), 0.5f * (low + high) * toRad));
+  const btTransform frameA(basis, ToBt(anchor));
+  const btTransform worldFrame = j.own->body->getWorldTransform() * frameA;
+  btRigidBody& bodyB = j.other ? *j.other->body : btTypedConstraint::getFixedBody();
+  const btTransform frameB = bodyB.getWorldTransform().inverse() * worldFrame;
+  auto constraint = std::make_unique<btConeTwistConstraint>(*j.own->body, bodyB, frameA, frameB);
+  // Swing span 1 of Bullet turns about z, span 2 about y.
+  const float swing1 = std::clamp(cj.swing1_, 0.0f, kMaxJointAngle) * toRad;
+  const float swing2 = std::clamp(cj.swing2_, 0.0f, kMaxJointAngle) * toRad;
+  constraint->setLimit(swing2, swing1, 0.5f * (high - low) * toRad);
+  dynamics_->addConstraint(constraint.get(), !cj.enableCollision_);
+  j.constraint = std::move(constraint);
+}
+
+}  // namespace engine::detail

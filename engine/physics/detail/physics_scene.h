@@ -1,0 +1,201 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math/quaternion.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/object/layers.h"
+#include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/receiver_cache.h"
+#include "engine/physics/detail/shape_factory.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+class CharacterJoint;
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct BodyProxy;
+struct ColliderProxy;
+
+// The user pointer of every collision object we give Bullet: what it stands for.
+struct ObjectTag {
+  uint32_t layers = 0;        // layers of its colliders; an object with none pairs with nothing
+  uint32_t collidesWith = 0;  // layers any of them collides with
+  BodyProxy* body = nullptr;  // its rigid body; none for a static collider
+  ColliderProxy* single = nullptr;  // its collider, when it holds just one
+};
+
+// A registered collider. Solid colliders of a rigid body are children of the body's compound;
+// every other collider (static ones, triggers, triangle meshes on a body) has an object of its own.
+class PhysicsScene;
+
+struct ColliderProxy {
+  PhysicsScene* scene = nullptr;
+  Collider* collider = nullptr;
+  uint64_t serial = 0;
+  BodyProxy* body = nullptr;
+  std::vector<const GameObject*> chain;  // its object and the ancestors, to notice re-parenting
+  std::unique_ptr<BuiltShape> shape;     // none while degenerate
+  int childIndex = -1;
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+  ObjectTag tag;
+  int layer = 0;
+  bool trigger = false;
+  Vector3 scale;
+  btTransform relative = btTransform::getIdentity();  // pose in the body's compound
+  Vector3 seenPosition;    // the object's pose when last read, to skip unmoved colliders
+  Quaternion seenRotation;
+  bool dirty = true;       // to build again
+  bool built = false;      // built at least once
+  bool suspended = false;  // its pose is not finite: out of the simulation meanwhile
+  bool warned = false;      // about its pose
+  bool warnedMesh = false;  // about a triangle mesh on a dynamic body
+  ReceiverCache receivers;      // behaviours of its object
+  ReceiverCache bodyReceivers;  // and of its body's object
+};
+
+struct BodyProxy {
+  PhysicsScene* scene = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  uint64_t serial = 0;
+  std::vector<const GameObject*> chain;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderProxy*> children;  // by child index
+  ObjectTag tag;
+  bool inWorld = false;
+  bool kinematic = false;
+  bool compoundDirty = true;
+  bool settingsDirty = true;
+  bool suspended = false;
+  bool warned = false;
+  bool moved = false;  // MovePosition / MoveRotation applied this step
+  btTransform written = btTransform::getIdentity();  // the transform's pose after the last write
+  bool hasWritten = false;
+  btVector3 contactVelocity{0, 0, 0};
+  float dampingFor[3] = {-1, -1, -1};  // drag, angular drag and step the damping was set for
+};
+
+struct JointProxy {
+  PhysicsScene* scene = nullptr;
+  CharacterJoint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyProxy* own = nullptr;
+  BodyProxy* other = nullptr;
+  bool dirty = true;
+};
+
+// The Bullet side of a PhysicsWorld: the dynamics world, the proxies of the components, the
+// layer matrix and the contact pairs.
+class PhysicsScene {
+ public:
+  PhysicsScene();
+  ~PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+
+  // Components come and go with OnEnable / OnDisable (and their destructor when a World dies).
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Changed(Collider& c);
+  void Add(Rigidbody& r);
+  void Remove(Rigidbody& r);
+  void Changed(Rigidbody& r);
+  void Add(CharacterJoint& j);
+  void Remove(CharacterJoint& j);
+  void Changed(CharacterJoint& j);
+  // The Bullet body of a registered rigid body, once built.
+  static btRigidBody* BulletBody(const Rigidbody& r);
+
+  void Step(float dt);
+  void Deliver();
+  void SyncTransforms();
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(Vector3 gravity);
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
+               QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                     QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
+                  QueryTriggerInteraction triggers);
+
+  bool ShouldPair(const ObjectTag& a, const ObjectTag& b) const;
+  static ColliderProxy* ColliderAt(const btCollisionObject* object, int childIndex);
+
+ private:
+  struct PairFilter : btOverlapFilterCallback {
+    const PhysicsScene* scene = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  };
+
+  // Structure: which collider belongs to which body, shapes, compounds, settings, joints.
+  void DetectChanges();
+  void SyncStructure();
+  void Reattach();
+  void Rebuild(ColliderProxy& p);
+  void DropFromBullet(ColliderProxy& p);
+  void DropCompound(BodyProxy& b);
+  void RebuildCompound(BodyProxy& b);
+  void ApplySettings(BodyProxy& b);
+  void AddBody(BodyProxy& b);
+  void RemoveBody(BodyProxy& b);
+  void RebuildJoint(JointProxy& j);
+  void TearDown(JointProxy& j);
+  void TearDownJointsOf(const BodyProxy& b);
+  void Retag(ObjectTag& tag, uint32_t layers) const;
+  btTransform RelativePose(const BodyProxy& b, const ColliderProxy& p) const;
+
+  // Per step.
+  void SyncPoses(float dt, bool stepping);
+  void SyncCollider(ColliderProxy& p);
+  void SyncBody(BodyProxy& b, float dt, bool stepping);
+  void Suspend(ColliderProxy& p);
+  void Suspend(BodyProxy& b);
+  void WriteBack();
+  void GatherContacts();
+  bool Qualifies(const ColliderProxy& a, const ColliderProxy& b, bool trigger) const;
+  void WarnBadPose(bool& warned, const GameObject* go);
+
+  // Queries.
+  bool HitsTriggers(QueryTriggerInteraction triggers) const;
+  bool PrepareSweep(Vector3 origin, Vector3 direction, float maxDistance, btVector3& from, btVector3& to,
+                    float& length) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btEmptyShape> emptyShape_;  // a body with no solid collider
+  PairFilter filter_;
+
+  std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // in registration order
+  std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::vector<BodyProxy*> bodiesByDepth_;  // parents before children, for writing poses back
+  std::vector<std::unique_ptr<JointProxy>> joints_;
+  bool structureDirty_ = true;  // which collider belongs to which body is to be worked out again
+  bool anyDirty_ = true;        // some proxy or joint waits to be built again
+
+  std::array<uint32_t, 32> collides_;  // layer matrix rows
+  Vector3 gravity_{0, -9.81f, 0};
+  bool queriesHitTriggers_ = true;
+  ContactTracker contacts_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,276 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log/debug.h"
+#include "engine/core/object/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/physics_scene.h"
+#include "engine/physics/detail/scene_helpers.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Bullet damps by (1 - d)^dt; drag shrinks the velocity by drag * dt per step.
+float DampingFor(float drag, float dt) {
+  const float keep = std::clamp(1.0f - drag * dt, 0.0f, 1.0f);
+  return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+bool NonZero(const btVector3& v) { return v.x() != 0 || v.y() != 0 || v.z() != 0; }
+
+}  // namespace
+
+void PhysicsScene::Step(float dt) {
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  DetectChanges();
+  SyncStructure();
+  SyncPoses(dt, true);
+  dynamics_->stepSimulation(dt, 0, dt);
+  WriteBack();
+  GatherContacts();
+}
+
+void PhysicsScene::SyncTransforms() {
+  DetectChanges();
+  SyncStructure();
+  SyncPoses(0, false);
+  dynamics_->updateAabbs();
+}
+
+void PhysicsScene::Deliver() {
+  contacts_.Deliver([](const Collider* c) { return c->proxy_ != nullptr && !c->proxy_->suspended; },
+                    [](const Collider& self, const Rigidbody* body, std::vector<Ref<Behaviour>>& out) {
+                      const GameObject* own = self.gameObject();
+                      self.proxy_->receivers.Collect(own, out);
+                      if (body && body->gameObject() != own) self.proxy_->bodyReceivers.Collect(body->gameObject(), out);
+                    });
+}
+
+void PhysicsScene::WarnBadPose(bool& warned, const GameObject* go) {
+  if (warned) return;
+  warned = true;
+  Debug::LogWarning("Physics: '" + (go ? go->name() : std::string("?")) +
+                    "' has a non-finite position or rotation; it is left out of the simulation until it is finite");
+}
+
+// ---------------------------------------------------------------- before the step
+
+void PhysicsScene::SyncPoses(float dt, bool stepping) {
+  for (auto& p : colliders_) {
+    if (p->object) SyncCollider(*p);
+  }
+  for (auto& b : bodies_) {
+    if (b->body) SyncBody(*b, dt, stepping);
+  }
+}
+
+void PhysicsScene::SyncCollider(ColliderProxy& p) {
+  const Transform* t = p.collider->transform();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
+  if (!p.suspended && SameBits(position, p.seenPosition) && SameBits(rotation, p.seenRotation)) return;
+  p.seenPosition = position;
+  p.seenRotation = rotation;
+  const btTransform pose = ToBt(position, rotation) * p.shape->offset;
+  if (!IsFinite(pose)) {
+    if (!p.suspended) Suspend(p);
+    return;
+  }
+  if (p.suspended) {
+    p.suspended = false;
+    p.object->setWorldTransform(pose);
+    p.object->setInterpolationWorldTransform(pose);
+    dynamics_->addCollisionObject(p.object.get(), 1, -1);
+    p.inWorld = true;
+    p.object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    return;
+  }
+  p.object->setWorldTransform(pose);
+  // Objects of a body are active and refreshed by the step; static ones are not.
+  if (!p.body) dynamics_->updateSingleAabb(p.object.get());
+}
+
+void PhysicsScene::SyncBody(BodyProxy& b, float dt, bool stepping) {
+  Rigidbody& r = *b.rigidbody;
+  const GameObject& go = *r.gameObject();
+  btRigidBody& body = *b.body;
+  btTransform pose = ObjectPose(go);
+  const bool moved = r.hasMovePosition_ || r.hasMoveRotation_;
+  if (r.hasMovePosition_) pose.setOrigin(ToBt(r.movePosition_));
+  if (r.hasMoveRotation_) pose.setRotation(ToBt(r.moveRotation_));
+  if (stepping) {
+    r.hasMovePosition_ = r.hasMoveRotation_ = false;
+    b.moved = moved;
+  }
+  if (!IsFinite(pose)) {
+    if (!b.suspended) Suspend(b);
+    r.linear_ = r.angular_ = {};
+    return;
+  }
+  if (b.suspended) {
+    b.suspended = false;
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    b.written = pose;
+    AddBody(b);
+    anyDirty_ = true;  // its joints come back at the next structure pass
+  }
+  if (b.kinematic) {
+    // Bullet derives the kinematic velocity from the previous pose.
+    body.setWorldTransform(pose);
+  } else if (moved || !NearlySame(pose, b.written)) {
+    // Moved by other code since the last step: teleport.
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.activate(true);
+    b.written = pose;
+  }
+  // Colliders on descendants may move relative to the body.
+  bool reshaped = false;
+  for (size_t i = 0; i < b.children.size(); ++i) {
+    ColliderProxy& child = *b.children[i];
+    if (child.collider->gameObject() == &go) continue;
+    const btTransform relative = RelativePose(b, child);
+    if (!IsFinite(relative) || NearlySame(relative, child.relative)) continue;
+    child.relative = relative;
+    b.compound->updateChildTransform(static_cast<int>(i), relative, false);
+    reshaped = true;
+  }
+  if (reshaped) b.compound->recalculateLocalAabb();
+  if (!stepping) return;
+
+  if (b.kinematic) {
+    r.linear_ = r.angular_ = {};
+    r.wantsSleep_ = false;
+    return;
+  }
+  if (b.dampingFor[0] != r.drag_ || b.dampingFor[1] != r.angularDrag_ || b.dampingFor[2] != dt) {
+    body.setDamping(DampingFor(r.drag_, dt), DampingFor(r.angularDrag_, dt));
+    b.dampingFor[0] = r.drag_;
+    b.dampingFor[1] = r.angularDrag_;
+    b.dampingFor[2] = dt;
+  }
+  const btVector3 force = ToBt(r.linear_.force + r.linear_.acceleration * r.mass_);
+  const btVector3 torque = ToBt(r.angular_.force);
+  const btVector3 dv = ToBt(r.linear_.impulse / r.mass_ + r.linear_.velocityChange);
+  const btVector3 dw = body.getInvInertiaTensorWorld() * ToBt(r.angular_.impulse) +
+                       ToBt(r.angular_.velocityChange + r.angular_.acceleration * dt);
+  r.linear_ = r.angular_ = {};
+  if (NonZero(force)) body.applyCentralForce(force);
+  if (NonZero(torque)) body.applyTorque(torque);
+  if (NonZero(dv)) body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
+  if (NonZero(dw)) body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+  if (NonZero(force) || NonZero(torque) || NonZero(dv) || NonZero(dw)) body.activate(true);
+  if (r.wantsSleep_) {
+    r.wantsSleep_ = false;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setActivationState(ISLAND_SLEEPING);
+  }
+  b.contactVelocity = body.getLinearVelocity();
+}
+
+void PhysicsScene::Suspend(ColliderProxy& p) {
+  if (p.inWorld) dynamics_->removeCollisionObject(p.object.get());
+  p.inWorld = false;
+  p.suspended = true;
+  contacts_.Forget(p.serial);
+  WarnBadPose(p.warned, p.collider->gameObject());
+}
+
+void PhysicsScene::Suspend(BodyProxy& b) {
+  TearDownJointsOf(b);
+  RemoveBody(b);
+  b.suspended = true;
+  for (ColliderProxy* child : b.children) contacts_.Forget(child->serial);
+  WarnBadPose(b.warned, b.rigidbody->gameObject());
+}
+
+// ---------------------------------------------------------------- after the step
+
+void PhysicsScene::WriteBack() {
+  // Parents first, so that a child body written later lands where it should.
+  for (BodyProxy* b : bodiesByDepth_) {
+    if (!b->body || b->suspended) continue;
+    btRigidBody& body = *b->body;
+    Transform* t = b->rigidbody->transform();
+    const btTransform& w = body.getWorldTransform();
+    if (b->kinematic) {
+      if (b->moved) t->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+      b->moved = false;
+      b->contactVelocity = body.getLinearVelocity();
+      continue;
+    }
+    if (!body.isActive()) continue;
+    if (!IsFinite(w)) {
+      Suspend(*b);
+      continue;
+    }
+    t->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+    b->written = ObjectPose(*b->rigidbody->gameObject());
+    // Queries before the next step see the body where it went.
+    dynamics_->updateSingleAabb(&body);
+  }
+}
+
+bool PhysicsScene::Qualifies(const ColliderProxy& a, const ColliderProxy& b, bool trigger) const {
+  if ((collides_[static_cast<size_t>(a.layer)] & (1u << b.layer)) == 0) return false;
+  if (trigger) return a.body || b.body;
+  auto dynamic = [](const ColliderProxy& p) { return p.body && !p.body->kinematic; };
+  return dynamic(a) || dynamic(b);
+}
+
+ColliderProxy* PhysicsScene::ColliderAt(const btCollisionObject* object, int childIndex) {
+  const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+  if (!tag) return nullptr;
+  if (tag->single) return tag->single;
+  if (const BodyProxy* b = tag->body) {
+    const auto& children = b->children;
+    if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[static_cast<size_t>(childIndex)];
+    if (children.size() == 1) return children.front();
+  }
+  return nullptr;
+}
+
+void PhysicsScene::GatherContacts() {
+  auto side = [](const ColliderProxy& p) {
+    TouchSide s;
+    s.collider = p.collider;
+    s.body = p.body ? p.body->rigidbody : nullptr;
+    s.serial = p.serial;
+    if (p.body) s.velocity = FromBt(p.body->contactVelocity);
+    return s;
+  };
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const int count = m->getNumContacts();
+    for (int k = 0; k < count; ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      ColliderProxy* a = ColliderAt(m->getBody0(), pt.m_index0);
+      ColliderProxy* b = ColliderAt(m->getBody1(), pt.m_index1);
+      if (!a || !b || a == b) continue;
+      const bool trigger = a->trigger || b->trigger;
+      // Triggers need a real overlap; solid contacts count within Bullet's contact margin.
+      if (trigger && pt.getDistance() > 0) continue;
+      if (!Qualifies(*a, *b, trigger)) continue;
+      if (trigger) {
+        contacts_.Touch(side(*a), side(*b), true, nullptr);
+        continue;
+      }
+      TouchPoint point;
+      point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      point.normal = FromBt(pt.m_normalWorldOnB);  // from body 1 toward body 0
+      point.separation = pt.getDistance();
+      point.impulse = pt.getAppliedImpulse();
+      contacts_.Touch(side(*a), side(*b), false, &point);
+    }
+  }
+  contacts_.EndStep();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A sphere around `center`; the radius grows with the largest axis of the lossy scale.
+class SphereCollider final : public Collider {
+ public:
+  Vector3 center() const { return center_; }
+  void SetCenter(Vector3 center);
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+
+ private:
+  void DescribeShape(detail::ShapeDesc& out) const override;
+
+  Vector3 center_;
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine
