@@ -4,6 +4,7 @@
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
 #include "engine/core/world/world.h"
+#include "engine/extras/pointer/collider_pointer.h"
 #include "game/foundation/bootstrapper.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterContent(engine::World& world) {
 }
 
 void StartGame(engine::World& world) {
+  engine::ColliderPointerSystem::Ensure();
   game::Bootstrapper::Execute();
   world.scenes().LoadScene(0);
 }
