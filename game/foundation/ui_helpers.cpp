@@ -1,5 +1,7 @@
 #include "game/foundation/ui_helpers.h"
 
+#include "engine/physics/physics.h"
+
 namespace game {
 
 namespace {
@@ -26,6 +28,21 @@ Vector2 UIHelpers::WorldToCanvas(const Canvas* canvas, Vector3 world_position, c
   Vector2 s = rt->rect().size();
   return {v.x * s.x - s.x * 0.5f, v.y * s.y - s.y * 0.5f};
 }
+
+namespace {
+RaycastHit CastThrough(Vector2 screen) {
+  RaycastHit hit;
+  const Camera* cam = Camera::main();
+  if (!cam) return hit;
+  Vector3 farPoint = cam->ScreenToWorldPoint({screen.x, screen.y, cam->farClipPlane()});
+  Vector3 nearPoint = cam->ScreenToWorldPoint({screen.x, screen.y, cam->nearClipPlane()});
+  if (!Physics::Raycast(nearPoint, farPoint - nearPoint, hit)) return RaycastHit{};
+  return hit;
+}
+}  // namespace
+
+RaycastHit MyCodeUltilites::CastRay3D() { return CastThrough(PointerPosition()); }
+RaycastHit MyCodeUltilites::CastTouchRay(const Touch& touch) { return CastThrough(touch.position); }
 
 Vector3 MyCodeUltilites::GetScreenPosition(const Camera* mainCamera, Vector3 targetPosition) {
   return mainCamera ? mainCamera->WorldToScreenPoint(targetPosition) : Vector3::zero();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/camera/camera.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/game_namespace.h"
@@ -22,6 +23,11 @@ struct UIHelpers {
 
 // Screen positions and rays into the 3D scene through a camera.
 struct MyCodeUltilites {
+  // The hit of a physics ray through the pointer (or the touch's position) from the main camera's
+  // near plane towards its far plane, unlimited in length, on every layer; an empty hit when
+  // nothing is struck or there is no main camera.
+  static RaycastHit CastRay3D();
+  static RaycastHit CastTouchRay(const Touch& touch);
   // x, y in pixels, z the distance from the camera; the origin when there is no camera.
   static Vector3 GetScreenPosition(const Camera* mainCamera, Vector3 targetPosition);
 };

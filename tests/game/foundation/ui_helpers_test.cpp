@@ -79,3 +79,34 @@ TEST(VersionDisplayTest, ShowsTheApplicationVersion) {
 
 }  // namespace
 }  // namespace game
+
+#include "engine/physics/box_collider.h"
+
+namespace game {
+namespace {
+
+TEST(MyCodeUltilitesTest, RaysThroughThePointerAndATouch) {
+  engine::testing::TestWorld tw;
+  EXPECT_EQ(MyCodeUltilites::CastRay3D().collider(), nullptr);  // no camera: an empty hit
+  GameObject* camGo = GameObject::Create("cam");
+  camGo->SetTag("MainCamera");
+  auto* cam = camGo->AddComponent<Camera>();
+  GameObject* box = GameObject::Create("box");
+  box->transform()->SetPosition({0, 0, 30});
+  box->AddComponent<BoxCollider>();
+  Vector2 centre{Screen::width() / 2.0f, Screen::height() / 2.0f};
+  tw.input().Hold(2, centre, 5);
+  tw.Step(3);
+  RaycastHit hit = MyCodeUltilites::CastRay3D();
+  ASSERT_NE(hit.collider(), nullptr);
+  EXPECT_EQ(hit.collider()->gameObject(), box);
+  Touch aside = Input::GetTouch(0);
+  aside.position = {10, 10};
+  EXPECT_EQ(MyCodeUltilites::CastTouchRay(aside).collider(), nullptr);
+  Vector3 screen = MyCodeUltilites::GetScreenPosition(cam, {0, 0, 30});
+  EXPECT_NEAR(screen.x, centre.x, 0.5f);
+  EXPECT_NEAR(screen.z, 30, 1e-3);
+}
+
+}  // namespace
+}  // namespace game
