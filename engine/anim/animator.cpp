@@ -254,6 +254,7 @@ bool Animator::Enter(int state, double normalizedTime) {
   const AnimatorState& s = controller_->states()[state];
   if (gameObject()) pose_.Bind(s.clip, *gameObject());
   WritePose(s);
+  if (!StillMine(self, generation)) return false;  // keyed activation rebound it
   const AnimatorStateInfo info = GetCurrentStateInfo();
   const auto behaviours = BehavioursOf(state);  // copied: a callback may rebind
   for (const auto& b : behaviours) {
@@ -307,6 +308,7 @@ bool Animator::Advance(float deltaTime) {
   const double to = normalizedTime_;
 
   WritePose(s);
+  if (!StillMine(self, generation)) return false;
   if (!FireEvents(s, from, to, fresh)) return false;
   const AnimatorStateInfo info = GetCurrentStateInfo();
   const auto behaviours = BehavioursOf(state_);

@@ -26,6 +26,7 @@ Track& TrackFor(std::vector<Track>& tracks, const Key& key, Key Track::*field) {
 }  // namespace
 
 void ClipPose::Clear() {
+  ++binding_;
   clip_.reset();
   transforms_.clear();
   colors_.clear();
@@ -108,12 +109,18 @@ void ClipPose::Apply(float time) const {
     SpritePtr sprite = track.curve->Evaluate(time);
     if (track.property->GetSprite() != sprite) track.property->SetSprite(std::move(sprite));
   }
-  // Last: activation runs callbacks that may change anything.
-  for (const auto& track : actives_) {
+  // Last: activation runs callbacks that may change anything, this pose included; the tracks and
+  // the clip they point into are held until the pass ends.
+  if (actives_.empty()) return;
+  const AnimationClipPtr clip = clip_;
+  const std::vector<ActiveTrack> actives = actives_;
+  const uint64_t binding = binding_;
+  for (const auto& track : actives) {
     GameObject* go = track.object.get();
     if (!go) continue;
     const bool on = track.curve->Evaluate(time) > 0.5f;
     if (go->activeSelf() != on) go->SetActive(on);
+    if (binding_ != binding) return;
   }
 }
 

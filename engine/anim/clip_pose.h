@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal: a clip's curves bound to the objects below one animator.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,11 @@ class ClipPose {
   void Bind(AnimationClipPtr clip, GameObject& root);
   void Clear();
   // Writes every bound curve at `time` seconds into the clip (targets destroyed since are skipped).
+  // Activation comes last and may run callbacks that bind or clear this pose: the rest of the old
+  // pose is then left unwritten.
   void Apply(float time) const;
+  // Bumped by every Bind and Clear.
+  uint64_t binding() const { return binding_; }
 
  private:
   struct TransformTrack {
@@ -55,6 +60,7 @@ class ClipPose {
   };
 
   AnimationClipPtr clip_;  // the tracks point into it
+  uint64_t binding_ = 0;
   std::vector<TransformTrack> transforms_;
   std::vector<ColorTrack> colors_;
   std::vector<FloatTrack> floats_;

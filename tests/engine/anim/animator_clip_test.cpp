@@ -220,5 +220,40 @@ TEST_F(AnimatorClipTest, ASystemMadeByAnEventDoesNotRunTheAnimatorsTwice) {
   EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.125f);
 }
 
+// Activation keyed by a clip runs OnEnable, which may give the animator another controller: the
+// old clip's remaining curves are then not written, whether or not anything else still holds it.
+TEST_F(AnimatorClipTest, AControllerSwappedByAnActivatedObjectStopsTheOldPose) {
+  struct Swapper : Behaviour {
+    void OnEnable() override {
+      auto other = std::make_shared<AnimatorController>();
+      other->AddState("Other");
+      GetComponentInParent<Animator>()->SetController(other);
+    }
+  };
+  for (const bool clipHeldElsewhere : {true, false}) {
+    SCOPED_TRACE(clipHeldElsewhere);
+    GameObject* root = GameObject::Create("root");
+    GameObject* first = GameObject::Create("first", root->transform());
+    GameObject* second = GameObject::Create("second", root->transform());
+    first->SetActive(false);
+    second->SetActive(false);
+    first->AddComponent<Swapper>();
+    auto clip = Clip("show", 1.0f, false);
+    std::const_pointer_cast<AnimationClip>(clip)
+        ->AddCurve("first", AnimatedProperty::Active, AnimationCurve::Constant(1))
+        .AddCurve("second", AnimatedProperty::Active, AnimationCurve::Constant(1));
+    auto controller = std::make_shared<AnimatorController>();
+    const AnimationClipPtr held = clipHeldElsewhere ? clip : nullptr;
+    controller->AddState("Show", std::move(clip));
+    Animator* animator = root->AddComponent<Animator>(std::move(controller));
+
+    tw.Step();
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    tw.Step();
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "Other");
+  }
+}
+
 }  // namespace
 }  // namespace engine
