@@ -18,7 +18,7 @@ TweenSystem& TweenSystem::Current() { return World::current()->System<TweenSyste
 TweenHandle TweenSystem::Start(std::unique_ptr<detail::TweenDriver> driver, float duration, Object* target) {
   auto record = std::make_shared<detail::TweenRecord>();
   record->driver = std::move(driver);
-  record->duration = std::max(duration, 0.0f);
+  record->duration = duration > 0.0f ? duration : 0.0f;  // NaN too: it would write NaN for ever
   record->ease = defaultEase_;
   if (target) {
     record->target = Ref<Object>(target);

@@ -17,7 +17,7 @@ class Object;
 // Factories of the tweens of the current World (UI ones are in ui_tweens.h). Each starts at
 // once and returns its handle for options. The tweened component is the tween's target: when
 // it is destroyed the tween ends silently. A null target logs an error and returns an inert
-// handle.
+// handle. A duration of 0 (or a negative or NaN one) lands on the end value in the first update.
 struct Tween {
   // Any property reached through a getter and a setter, T one of float, Vector2, Vector3, Color.
   // `target` (may be none) is the object whose death ends the tween.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/api/time.h"
@@ -207,16 +208,19 @@ TEST_F(TweenTest, DestroyedTargetEndsSilently) {
 }
 
 TEST_F(TweenTest, ZeroDurationLandsOnItsEndInItsFirstUpdate) {
-  for (int loops : {1, 3, -1}) {
-    SCOPED_TRACE(loops);
-    t->SetPosition({0, 0, 0});
-    int completions = 0;
-    TweenHandle h = Tween::Move(t, {5, 0, 0}, 0.0f).SetLoops(loops).OnComplete([&] { ++completions; });
-    EXPECT_FLOAT_EQ(x(), 0.0f);  // nothing before its first update
-    tw.Step();
-    EXPECT_FLOAT_EQ(x(), 5.0f);
-    EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(h.IsActive());
+  // Negative and NaN durations count as 0.
+  for (float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    for (int loops : {1, 3, -1}) {
+      SCOPED_TRACE(::testing::Message() << duration << " " << loops);
+      t->SetPosition({0, 0, 0});
+      int completions = 0;
+      TweenHandle h = Tween::Move(t, {5, 0, 0}, duration).SetLoops(loops).OnComplete([&] { ++completions; });
+      EXPECT_FLOAT_EQ(x(), 0.0f);  // nothing before its first update
+      tw.Step();
+      EXPECT_FLOAT_EQ(x(), 5.0f);
+      EXPECT_EQ(completions, 1);
+      EXPECT_FALSE(h.IsActive());
+    }
   }
 }
 
