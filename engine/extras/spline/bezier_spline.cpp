@@ -40,8 +40,9 @@ int BezierSpline::segmentCount() const {
 }
 
 float BezierSpline::Wrap(float t) const {
-  if (loop_) return Mathf::Repeat(t, 1.0f);
-  return Mathf::Clamp01(t);
+  const float wrapped = loop_ ? Mathf::Repeat(t, 1.0f) : Mathf::Clamp01(t);
+  // NaN (also what a loop makes of an infinity) would index past the points: read it as the start.
+  return wrapped >= 0.0f ? wrapped : 0.0f;
 }
 
 void BezierSpline::Locate(float t, int& segment, float& u) const {
@@ -136,7 +137,7 @@ float BezierSpline::NormalizedTAtDistance(float distance) const {
 
 std::vector<Vector3> BezierSpline::EvenlySpacedPoints(float spacing) const {
   std::vector<Vector3> out;
-  if (spacing <= 0) return out;
+  if (!(spacing > 0)) return out;
   const float total = length();
   // A small slack keeps the end when the length is a whole number of steps.
   const int steps = static_cast<int>(std::floor(total / spacing + 1e-4f));

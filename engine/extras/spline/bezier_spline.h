@@ -24,7 +24,8 @@ struct BezierPoint {
 //
 // The parameter t runs from 0 to 1 over the whole spline, each segment taking an equal share
 // (so t is not proportional to distance). An open spline clamps t to [0, 1]; a looping one wraps
-// it. With a single point the spline is that point; with none, the object's position.
+// it; a NaN t (or an infinite one on a loop) reads as 0. With a single point the spline is that
+// point; with none, the object's position.
 class BezierSpline : public Behaviour {
  public:
   const std::vector<BezierPoint>& points() const { return points_; }
@@ -54,7 +55,7 @@ class BezierSpline : public Behaviour {
   // The t at `distance` along the spline from its start, from the cached arc-length table.
   float NormalizedTAtDistance(float distance) const;
   // Points every `spacing` world units along the spline from its start (the start included,
-  // the end only if it falls on a step). Empty for a spacing of 0 or less.
+  // the end only if it falls on a step). Empty for a spacing of 0 or less (or NaN).
   std::vector<Vector3> EvenlySpacedPoints(float spacing) const;
 
  private:

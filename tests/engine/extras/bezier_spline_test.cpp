@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/object/game_object.h"
 #include "tests/engine/core/math/math_test_support.h"
@@ -123,6 +124,26 @@ TEST(BezierSplineTest, WorldSpaceLoopingAndCacheInvalidation) {
   float t = 0.9f;
   s->MoveAlongSpline(t, 2.0f);
   EXPECT_LT(t, 0.9f);
+}
+
+TEST(BezierSplineTest, ATOffTheNumberLineReadsAsTheStart) {
+  TestWorld tw;
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop);
+    BezierSpline* s = Straight(1.0f);
+    s->SetLoop(loop);
+    EXPECT_TRUE(Near(s->GetPoint(kNaN), s->GetPoint(0.0f)));
+    EXPECT_TRUE(Near(s->GetTangent(kNaN), s->GetTangent(0.0f)));
+    // An open spline clamps infinities to its ends; a loop has no place for them.
+    EXPECT_TRUE(Near(s->GetPoint(kInf), s->GetPoint(loop ? 0.0f : 1.0f)));
+    EXPECT_TRUE(Near(s->GetPoint(-kInf), s->GetPoint(0.0f)));
+    float t = kNaN;
+    s->MoveAlongSpline(t, 1.0f);
+    EXPECT_TRUE(std::isfinite(t));
+    EXPECT_TRUE(s->EvenlySpacedPoints(kNaN).empty());
+  }
 }
 
 }  // namespace
