@@ -120,6 +120,34 @@ TEST(TransformMovedContactTest, MovedWithAParentAndReportedToTheBodysObject) {
   EXPECT_EQ(onWheel->collisions[0].otherRigidbody, car->GetComponent<Rigidbody2D>());
 }
 
+// Puzzle pieces on a UI canvas: children of a scaled root placed at the screen centre, sized and
+// dragged in canvas units (hundreds of them), with no bodies.
+TEST(TransformMovedContactTest, PiecesOnAScaledCanvasMeetAndPart) {
+  ContactWorld tw;
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->transform()->SetPosition({540.0f, 960.0f, 0.0f});
+  canvas->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  GameObject* piece = Piece("Piece", "piece", {0.0f, 0.0f}, canvas->transform());
+  GameObject* slot = Piece("Slot", "slot", {0.0f, 0.0f}, canvas->transform());
+  piece->transform()->SetLocalPosition({-300.0f, 0.0f, 0.0f});
+  slot->transform()->SetLocalPosition({200.0f, 100.0f, 0.0f});
+  piece->AddComponent<BoxCollider2D>(Vector2{120.0f, 120.0f});
+  slot->AddComponent<PolygonCollider2D>(std::vector<Vector2>{{-50, -50}, {50, -50}, {50, 50}, {0, 0}, {-50, 50}})
+      ->SetIsTrigger(true);
+  auto* onPiece = piece->AddComponent<ContactRecorder>();
+  auto* onSlot = slot->AddComponent<ContactRecorder>();
+  tw.Step(2);
+  EXPECT_TRUE(onPiece->log.empty());
+
+  piece->transform()->SetLocalPosition({100.0f, 20.0f, 0.0f});  // 95 units apart: overlapping
+  tw.Step(2);
+  piece->transform()->SetLocalPosition({-300.0f, 0.0f, 0.0f});
+  tw.Step(1);
+
+  EXPECT_EQ(onPiece->log, (Strings{"trigger enter:slot", "trigger stay:slot", "trigger exit:slot"}));
+  EXPECT_EQ(onSlot->log, (Strings{"trigger enter:piece", "trigger stay:piece", "trigger exit:piece"}));
+}
+
 // ---------------------------------------------------------------- leaving mid-overlap
 
 struct LeaveCase {
