@@ -36,7 +36,7 @@ void AudioEngine::SetBackend(std::unique_ptr<AudioBackend> backend) {
 NullAudioBackend* AudioEngine::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
 
 void AudioEngine::SetListenerVolume(float volume) {
-  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  listenerVolume_ = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;  // NaN too
   for (const Voice& v : voices_) {
     if (v.sounding) backend_->SetVolume(v.id, Gain(v));
   }

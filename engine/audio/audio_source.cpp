@@ -58,8 +58,14 @@ void AudioSource::SetClip(AudioClipPtr clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  volume_ = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;  // NaN too
   ApplyVolume();
+}
+
+// Backends take gains in 0..1: a one-shot scale above 1, below 0 or NaN stays inside.
+float AudioSource::Gain(float scale) const {
+  const float gain = volume_ * scale;
+  return !mute_ && gain > 0.0f ? std::min(gain, 1.0f) : 0.0f;
 }
 
 void AudioSource::SetMute(bool mute) {

@@ -26,7 +26,7 @@ class AudioSource : public Behaviour {
   // Stops the source's own clip if it was playing or paused.
   void SetClip(AudioClipPtr clip);
   float volume() const { return volume_; }
-  void SetVolume(float volume);  // clamped to 0..1
+  void SetVolume(float volume);  // clamped to 0..1; NaN reads as 0
   float pitch() const { return pitch_; }
   void SetPitch(float pitch);
   bool loop() const { return loop_; }
@@ -56,7 +56,8 @@ class AudioSource : public Behaviour {
   // Resumes what Pause paused; nothing otherwise.
   void UnPause();
   void Stop();
-  // `clip` once at volume x volumeScale, over whatever plays; a null clip does nothing.
+  // `clip` once at volume x volumeScale (kept within 0..1), over whatever plays; a null clip
+  // does nothing.
   void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.0f);
 
   void Awake() override;
@@ -70,7 +71,7 @@ class AudioSource : public Behaviour {
     float scale;
   };
   bool CanPlay(const char* op) const;
-  float Gain(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
+  float Gain(float scale) const;
   void ApplyVolume();
   void StartOwn(float delay);
   void Prune() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -195,6 +197,25 @@ TEST_F(AudioSourceTest, PlayDelayedWaitsThenPlaysTheRestOfTheFrame) {
   tw.Step();  // the delay ends 1/16 s into this frame
   ASSERT_EQ(backend().plays().size(), 1u);
   EXPECT_FLOAT_EQ(source->time(), 0.0625f);
+}
+
+// The backend is promised a gain in 0..1, whatever it is asked.
+TEST_F(AudioSourceTest, GainsReachTheBackendWithinZeroToOne) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Row {
+    float volume, scale, listener, gain;
+  };
+  const Row rows[] = {
+      {0.8f, 3.0f, 1.0f, 1.0f}, {0.8f, -1.0f, 1.0f, 0.0f}, {kNaN, 1.0f, 1.0f, 0.0f},
+      {0.5f, kNaN, 1.0f, 0.0f}, {0.5f, 1.0f, kNaN, 0.0f},  {0.5f, 1.0f, 2.0f, 0.5f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.volume << " " << r.scale << " " << r.listener);
+    source->SetVolume(r.volume);
+    AudioListener::SetVolume(r.listener);
+    source->PlayOneShot(half, r.scale);
+    EXPECT_EQ(backend().plays().back().volume, r.gain);
+  }
 }
 
 TEST_F(AudioSourceTest, ListenerVolumeScalesAndPauseHoldsVoices) {
