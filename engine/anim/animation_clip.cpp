@@ -6,7 +6,7 @@ namespace engine {
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0.0f;
-  if (time <= keys.front().time) return keys.front().value;
+  if (!(time > keys.front().time)) return keys.front().value;  // NaN too: no key lies after it
   if (time >= keys.back().time) return keys.back().value;
   auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   auto prev = next - 1;

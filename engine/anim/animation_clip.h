@@ -25,7 +25,7 @@ struct Keyframe {
 };
 
 // Keys in time order. Linear between keys, or stepped (each key holds until the next). Before
-// the first key it reads the first value, after the last key the last value.
+// the first key (and at a NaN time) it reads the first value, after the last key the last value.
 struct AnimationCurve {
   std::vector<Keyframe> keys;
   bool stepped = false;

@@ -301,7 +301,8 @@ bool Animator::Advance(float deltaTime) {
 
   const double from = normalizedTime_;
   if (length > 0) {
-    normalizedTime_ += static_cast<double>(deltaTime) * StateSpeed(s) / length;
+    const double step = static_cast<double>(deltaTime) * StateSpeed(s) / length;
+    if (std::isfinite(step)) normalizedTime_ += step;  // a NaN speed would stick for good
   } else {
     normalizedTime_ = std::max(normalizedTime_, 1.0);  // a zero-length clip ends at once
   }

@@ -16,7 +16,7 @@ namespace engine {
 // enabled animator once a frame, after the tweens and before LateUpdate:
 //   1. a pending Play, or the default state after binding, is entered (OnStateEnter);
 //   2. the state's time advances by the frame's delta x speed x state speed (x its speed
-//      parameter); the clip's curves are written and the events passed over are sent, each once
+//      parameter; a product that is not finite leaves it where it is); the clip's curves are written and the events passed over are sent, each once
 //      per pass over its time: when a frame jumps past several, in time order, and again in each
 //      loop; none when the time stands still;
 //   3. OnStateUpdate;  4. at most one transition fires: OnStateExit, then the next state is

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/anim/animator.h"
 #include "engine/core/api/time.h"
 #include "engine/core/world/world.h"
@@ -178,6 +180,7 @@ TEST_F(AnimatorClipTest, CurvesEvaluateLinearAndSteppedKeys) {
       {AnimationCurve::Steps({{0, 1}, {1, 2}, {2, 3}}), 1.99f, 2},
       {AnimationCurve::Steps({{0, 1}, {1, 2}, {2, 3}}), 2, 3},
       {AnimationCurve{}, 1, 0},
+      {AnimationCurve{{{0, 4}, {1, 10}, {2, 0}}}, std::numeric_limits<float>::quiet_NaN(), 4},
   };
   for (const auto& row : rows) EXPECT_FLOAT_EQ(row.curve.Evaluate(row.time), row.expected) << row.time;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/anim/animator.h"
 #include "tests/engine/anim/anim_test_support.h"
@@ -284,6 +285,13 @@ TEST_F(AnimatorStateMachineTest, SpeedsMultiply) {
   animator->SetFloat("speed", 0);
   tw.Step(2);
   EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.75f);
+  // A speed that is not a number (a 0 / 0 upstream, say) holds the state like 0 does.
+  animator->SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+  tw.Step(2);
+  EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.75f);
+  animator->SetFloat("speed", 1);
+  tw.Step();
+  EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.875f);
 }
 
 }  // namespace
