@@ -1,0 +1,15 @@
+#pragma once
+#include "game/delivery/map.h"
+#include "game/foundation/static_instance.h"
+
+namespace game {
+
+// Holds the map scene's root component once the map has set up a level.
+class DeliveryMapManager : public StaticInstance<DeliveryMapManager> {
+ public:
+  Ref<Map> spawnedMap;
+
+  void _GameplaySetup() {}  // nothing to do: the map registers itself
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/delivery/delivery_movement.h"
+
+#include <utility>
+
+#include "engine/physics/physics.h"
+#include "game/delivery/delivery_controller.h"
+#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/movement_driver.h"
+#include "game/delivery/spline_point_tools.h"
+#include "game/delivery/vehicle_animations_controller.h"
+
+namespace game {
+
+WayDetector* DeliveryMovement::StartLane() {
+  DeliveryMapManager* manager = DeliveryMapManager::Instance();
+  return manager && manager->spawnedMap ? manager->spawnedMap->startWayDetector.get() : nullptr;
+}
+
+void DeliveryMovement::_SpawnSet() {
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(false);
+  curWayDetector = StartLane();
+  checkPointWayDetector = curWayDetector;
+  if (meshContainer) meshContainer->SetLocalPosition({kSpawnBodyOffset, 0, 0});
+  if (MovementDriver* input = MovementDriver::Instance()) input->canMove = true;
+  curTimeToBackCheckPoint = 0;
+  curOnStratWayDelay = onStratWayDelay;
+  _GetPath();
+  _LoadPuzzleData();
+}
+
+void DeliveryMovement::_LoadPuzzleData() {
+  DeliveryController* controller = DeliveryController::Instance();
+  if (!controller || !controller->deliveryDataTransferObj) return;
+  const DeliveryDataTransferObj& record = *controller->deliveryDataTransferObj;
+  if (record.puzzleID.empty()) return;
+  transform()->SetPosition(record.lastPos);
+  transform()->SetLocalPosition(record.lastLeftRightPos);  // the later assignment decides
+  transform()->SetRotation(record.lastRotation);
+  DeliveryMapManager* manager = DeliveryMapManager::Instance();
+  if (!manager || !manager->spawnedMap) return;
+  for (const Ref<WayDetector>& lane : manager->spawnedMap->wayDetectors) {
+    if (!lane || lane->wayID != record.lastWayID) continue;
+    movePathInfo.movePath.clear();
+    nextWayDetector = nullptr;
+    curWayDetector = lane;
+    checkPointWayDetector = lane;
+    _GetPath();
+    return;
+  }
+}
+
+bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const {
+  Vector3 d = (pos - transform()->position()).normalized();  // zero when closer than 1e-5
+  return Vector3::Dot(d, transform()->forward()) > 0;
+}
+
+std::vector<Vector3> DeliveryMovement::_ConvertTruePath(std::span<const Vector3> path) const {
+  const Vector3 from = transform()->position();
+  std::vector<Vector3> kept;
+  std::vector<float> distance;
+  for (const Vector3& p : path) {
+    if (!_CheckPositionIsFacing(p)) continue;
+    kept.push_back(p);
+    distance.push_back(Vector3::Distance(p, from));
+  }
+  for (size_t i = 0; i < kept.size(); ++i) {
+    for (size_t j = i + 1; j < kept.size(); ++j) {
+      if (distance[i] > distance[j]) {
+        std::swap(kept[i], kept[j]);
+        std::swap(distance[i], distance[j]);
+      }
+    }
+  }
+  return kept;
+}
+
+std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spline) const {
+  if (!spline) return {};
+  const std::string& name = spline->gameObject()->name();
+  const int count = SplinePointTools::GetPointNum(spline, kSplineSampleSpacing);
+  std::vector<Vector3> samples = SplinePointTools::GetPointsOnSpline(spline, count);
+  Debug::Log("bezierPoints" + name + " count = " + std::to_string(count));
+  std::vector<Vector3> kept = _ConvertTruePath(samples);
+  Debug::Log("bezier convert" + name + " count = " + std::to_string(kept.size()));
+  return kept;
+}
+
+void DeliveryMovement::_GetPath() {
+  forwardInfo.movePath.clear();
+  leftInfo.movePath.clear();
+  rightInfo.movePath.clear();
+  movePathInfo.movePath.clear();
+  const WayDetector* lane = curWayDetector.get();
+  if (!lane || lane->straightLocalInfos.size() != 1) return;
+  const Transform* laneT = lane->transform();
+  auto ahead = [&](const MovePathInfo& local) {
+    return _ConvertTruePath(SplinePointTools::_ConvertPosToWorld(local.movePath, laneT));
+  };
+  if (lane->turnLocalInfos.empty()) {
+    movePathInfo.movePath = ahead(lane->straightLocalInfos.front());
+    return;
+  }
+
+  straightPathInfos.clear();
+  turnPathInfos.clear();
+  for (const MovePathInfo& info : lane->straightLocalInfos) straightPathInfos.push_back({ahead(info)});
+  for (const MovePathInfo& info : lane->turnLocalInfos) turnPathInfos.push_back({ahead(info)});
+  // Where a path ends, in the vehicle's frame; a path with no point ahead is no branch.
+  auto end = [&](const MovePathInfo& info) { return transform()->InverseTransformPoint(info.movePath.back()); };
+
+  int forward = -1;
+  for (int i = 0; i < static_cast<int>(straightPathInfos.size()); ++i) {
+    const MovePathInfo& info = straightPathInfos[static_cast<size_t>(i)];
+    if (!info.movePath.empty() && (forward < 0 || end(info).z > end(straightPathInfos[static_cast<size_t>(forward)]).z)) forward = i;
+  }
+  if (forward >= 0) {
+    forwardInfo = std::move(straightPathInfos[static_cast<size_t>(forward)]);
+    straightPathInfos.erase(straightPathInfos.begin() + forward);
+  }
+
+  std::vector<size_t> branches;
+  for (size_t i = 0; i < turnPathInfos.size(); ++i) {
+    if (!turnPathInfos[i].movePath.empty()) branches.push_back(i);
+  }
+  if (branches.size() == 1) {
+    const MovePathInfo& turn = turnPathInfos[branches[0]];
+    (end(turn).x < 0 ? leftInfo : rightInfo) = turn;
+  } else if (branches.size() == 2) {
+    size_t l = branches[0], r = branches[1];
+    if (end(turnPathInfos[r]).x < end(turnPathInfos[l]).x) std::swap(l, r);
+    leftInfo = turnPathInfos[l];
+    rightInfo = turnPathInfos[r];
+    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::max(l, r)));
+    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::min(l, r)));
+  }
+  movePathInfo.movePath = forwardInfo.movePath;
+  waySelected = WayEnum::straight;
+}
+
+void DeliveryMovement::_SelectWay(bool left) {
+  if (!canSelectWay) return;
+  const MovePathInfo& branch = left ? leftInfo : rightInfo;
+  const WayEnum way = left ? WayEnum::turnLeft : WayEnum::turnRight;
+  if (branch.movePath.empty() || waySelected == way) return;
+  waySelected = way;
+  movePathInfo.movePath = _ConvertTruePath(branch.movePath);
+}
+
+void DeliveryMovement::_CheckTurnRoadPart() {
+  if (!curWayDetector) return;
+  if (!detectNextRoadPoint) {
+    canSelectWay = false;
+    return;
+  }
+  const Vector3 origin = detectNextRoadPoint->position() + Vector3::up() * kProbeRise;
+  const Vector3 down = -detectNextRoadPoint->up();
+  bool inZone = false;
+  for (const RaycastHit& hit : Physics::RaycastAll(origin, down, kProbeLength, roadMask)) {
+    Debug::DrawRay(origin, down * hit.distance, Color::blue());
+    const Collider* collider = hit.collider();
+    const WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
+    if (lane && lane == curWayDetector.get() && !lane->turnLocalInfos.empty()) inZone = true;
+  }
+  canSelectWay = inZone;
+}
+
+}  // namespace game
