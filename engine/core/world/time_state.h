@@ -14,7 +14,8 @@ struct TimeState {
   double deltaTime = 0;            // scaled, clamped to maximumDeltaTime
   double unscaledDeltaTime = 0;
   double timeScale = 1;
-  double fixedDeltaTime = 0.02;
+  // The float value game code sets and frame times arrive in, so that equal steps add up equally.
+  double fixedDeltaTime = static_cast<double>(0.02f);
   double maximumDeltaTime = 1.0 / 3.0;
   int frameCount = 0;
   uint64_t fixedStepCount = 0;

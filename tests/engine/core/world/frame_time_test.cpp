@@ -55,6 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{0.02f, 0, {0, 0, 0}},                     // paused
                       StepCase{0.02f, 0.5f, {0, 1, 0, 1}}));             // half speed
 
+TEST(TimeTest, FramesOfExactlyOneStepGiveOneStepEachForever) {
+  TestWorld tw;
+  tw.SetFrameTime(0.02f);
+  auto* counter = GameObject::Create("c")->AddComponent<StepCounter>();
+  tw.Step(5000);
+  int off = 0;
+  for (size_t i = 1; i < counter->perFrame.size(); ++i) off += counter->perFrame[i] != 1;
+  EXPECT_EQ(off, 0);
+}
+
 TEST(TimeTest, FieldsAdvanceWithScaledAndUnscaledTime) {
   TestWorld tw;
   tw.SetFrameTime(0.1f);
