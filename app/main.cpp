@@ -5,6 +5,7 @@
 
 #include "content/content.h"
 #include "engine/backend/headless/headless_runner.h"
+#include "engine/backend/windowed/windowed_runner.h"
 #include "engine/core/world/world.h"
 
 namespace {
@@ -12,11 +13,17 @@ namespace {
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: kerbsprint [--headless] [--frames N] [--seed N] [--record FILE] [--replay FILE]\n"
-               "  --headless      run without a window (the default where no display exists)\n"
-               "  --frames N      headless: stop after N frames (default 600)\n"
-               "  --seed N        seed of the game's random numbers\n"
-               "  --record FILE   record the input of the run to FILE\n"
-               "  --replay FILE   play the input recorded in FILE\n");
+               "                  [--level L] [--size WxH] [--screenshot FILE.png] [--bench-frames N] [--demo]\n"
+               "  --headless          run without a window (the default where no display exists)\n"
+               "  --frames N          stop after N frames (headless default 600; a window runs until closed)\n"
+               "  --seed N            seed of the game's random numbers\n"
+               "  --record FILE       record the input of the run to FILE\n"
+               "  --replay FILE       play the input recorded in FILE\n"
+               "  --level L           start at level L (once the game's content is built in)\n"
+               "  --size WxH          window size in pixels (default 540x960)\n"
+               "  --screenshot FILE   render --frames frames (default 120) off-screen and write the last as PNG\n"
+               "  --bench-frames N    render N frames off-screen and print the p50/p95 frame time\n"
+               "  --demo              show the windowed backend's demo scene instead of the game\n");
 }
 
 bool ParseInt(std::string_view text, long long& out) {
@@ -27,10 +34,34 @@ bool ParseInt(std::string_view text, long long& out) {
   return end && *end == '\0';
 }
 
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  long long w = 0, h = 0;
+  if (x == std::string_view::npos || !ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+void StartContent(engine::World& world) {
+  content::RegisterContent(world);
+  content::StartGame(world);
+}
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::HeadlessOptions options;
+  engine::HeadlessOptions headless;
+  engine::WindowedOptions windowed;
+  bool forceHeadless = false;
+  bool demo = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view name) -> const char* {
@@ -42,21 +73,43 @@ int main(int argc, char** argv) {
     };
     long long number = 0;
     if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--frames" || arg == "--seed") {
+      forceHeadless = true;
+    } else if (arg == "--demo") {
+      demo = true;
+    } else if (arg == "--frames" || arg == "--seed" || arg == "--level" || arg == "--bench-frames") {
       const char* v = value(arg);
-      if (!v || !ParseInt(v, number) || number < 0) {
+      if (!v || !ParseInt(v, number) || number < 0 || (arg == "--bench-frames" && number == 0)) {
         PrintUsage(stderr);
         return 2;
       }
-      (arg == "--frames" ? options.frames : options.seed) = number;
-    } else if (arg == "--record" || arg == "--replay") {
+      if (arg == "--frames") {
+        headless.frames = windowed.frames = number;
+      } else if (arg == "--seed") {
+        headless.seed = windowed.seed = number;
+      } else if (arg == "--level") {
+        windowed.level = static_cast<int>(number);
+      } else {
+        windowed.benchFrames = number;
+      }
+    } else if (arg == "--record" || arg == "--replay" || arg == "--screenshot") {
       const char* v = value(arg);
-      if (!v) {
+      if (!v || !*v) {
         PrintUsage(stderr);
         return 2;
       }
-      (arg == "--record" ? options.recordPath : options.replayPath) = v;
+      if (arg == "--record") {
+        headless.recordPath = windowed.recordPath = v;
+      } else if (arg == "--replay") {
+        headless.replayPath = windowed.replayPath = v;
+      } else {
+        windowed.screenshotPath = v;
+      }
+    } else if (arg == "--size") {
+      const char* v = value(arg);
+      if (!v || !ParseSize(v, windowed.width, windowed.height)) {
+        PrintUsage(stderr);
+        return 2;
+      }
     } else if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
       return 0;
@@ -66,8 +119,28 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return engine::RunHeadless(options, [](engine::World& world) {
-    content::RegisterContent(world);
-    content::StartGame(world);
-  });
+
+  const bool renders = !windowed.screenshotPath.empty() || windowed.benchFrames > 0;
+  if (renders && forceHeadless) {
+    std::fprintf(stderr, "kerbsprint: --screenshot and --bench-frames draw frames, which --headless does not\n");
+    PrintUsage(stderr);
+    return 2;
+  }
+  if (!windowed.screenshotPath.empty() && windowed.benchFrames > 0) {
+    std::fprintf(stderr, "kerbsprint: --screenshot and --bench-frames are separate runs\n");
+    PrintUsage(stderr);
+    return 2;
+  }
+  if (demo && forceHeadless) {
+    std::fprintf(stderr, "kerbsprint: --demo shows a window, which --headless does not\n");
+    PrintUsage(stderr);
+    return 2;
+  }
+  if (renders || demo || (!forceHeadless && HasDisplay())) {
+    if (windowed.level != 0) std::fprintf(stderr, "kerbsprint: the level flow takes no start level yet; --level is ignored\n");
+    if (!demo) windowed.setup = [](engine::World& world, int) { StartContent(world); };
+    return engine::RunWindowed(windowed);
+  }
+  headless.headless = true;
+  return engine::RunHeadless(headless, StartContent);
 }

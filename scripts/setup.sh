@@ -16,6 +16,14 @@ packages=(
   libbox2d-dev
   libsdl2-dev
   libsdl2-mixer-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  libgl-dev
+  libgl1-mesa-dri
+  libegl-mesa0
+  libpng-dev
+  xvfb
+  xauth
 )
 
 missing=()

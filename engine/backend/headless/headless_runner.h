@@ -6,7 +6,7 @@
 namespace engine {
 
 struct HeadlessOptions {
-  bool headless = true;  // the windowed backend is not built yet; every run is headless
+  bool headless = true;  // app/main.cpp picks this runner or the windowed one
   long long frames = 600;
   long long seed = 1;
   std::string recordPath;

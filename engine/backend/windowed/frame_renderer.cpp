@@ -1,0 +1,112 @@
+#include "engine/backend/windowed/frame_renderer.h"
+
+#include <algorithm>
+
+#include "engine/backend/windowed/font_atlas.h"
+#include "engine/backend/windowed/gl_program.h"
+#include "engine/backend/windowed/mesh_cache.h"
+#include "engine/backend/windowed/render_target.h"
+#include "engine/backend/windowed/scene_collector.h"
+#include "engine/backend/windowed/shader_sources.h"
+#include "engine/backend/windowed/shadow_map.h"
+#include "engine/backend/windowed/texture_cache.h"
+#include "engine/backend/windowed/ui_pass.h"
+#include "engine/backend/windowed/vertex_batch.h"
+#include "engine/core/world/world.h"
+
+namespace engine {
+
+namespace {
+constexpr int kSweepEvery = 120;  // frames between freeing the GPU copies of dead assets
+}
+
+struct FrameRenderer::Parts {
+  explicit Parts(const RenderSettings& settings)
+      : lit(kLitVertexShader, kLitFragmentShader),
+        unlit(kUnlitVertexShader, kUnlitFragmentShader),
+        depth(kDepthVertexShader, kDepthFragmentShader),
+        shadows(settings.shadowMapSize) {
+    glGenSamplers(1, &spriteSampler);
+    // Not every texture it meets has mipmaps (the font atlas has none).
+    glSamplerParameteri(spriteSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(spriteSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    world = std::make_unique<WorldPass>(textures, meshes, batch, shadows,
+                                        WorldPass::Programs{&lit, &unlit, &depth, spriteSampler});
+    ui = std::make_unique<UiPass>(textures, fonts, batch);
+  }
+  ~Parts() { glDeleteSamplers(1, &spriteSampler); }
+
+  GlProgram lit;
+  GlProgram unlit;
+  GlProgram depth;
+  TextureCache textures;
+  MeshCache meshes;
+  VertexBatch batch;
+  FontAtlas fonts;
+  ShadowMap shadows;
+  RenderTarget target;
+  GLuint spriteSampler = 0;
+  SceneContents scene;
+  std::unique_ptr<WorldPass> world;
+  std::unique_ptr<UiPass> ui;
+};
+
+FrameRenderer::FrameRenderer(RenderSettings settings) : settings_(settings) {
+  parts_ = std::make_unique<Parts>(settings_);
+  for (const GlProgram* p : {&parts_->lit, &parts_->unlit, &parts_->depth}) {
+    if (!p->valid()) error_ += p->error();
+  }
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+int FrameRenderer::width() const { return parts_->target.width(); }
+int FrameRenderer::height() const { return parts_->target.height(); }
+
+void FrameRenderer::Render(World& world) {
+  if (World::current() != &world) world.MakeCurrent();
+  const int w = std::max(1, world.screen().width);
+  const int h = std::max(1, world.screen().height);
+  Parts& p = *parts_;
+  p.target.Bind(w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!ok()) return;
+
+  CollectScene(world, p.scene);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, w, h);
+
+  // The UI: screen pixels, no depth, blended in drawing order.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  p.unlit.Use();
+  const Matrix4x4 screen = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -100000.0f, 100000.0f);
+  glUniformMatrix4fv(p.unlit.Uniform("uViewProj"), 1, GL_FALSE, screen.m);
+  glUniform1i(p.unlit.Uniform("uTexture"), 0);
+  glBindSampler(0, p.spriteSampler);
+  p.ui->Draw(world, w, h);
+  glBindSampler(0, 0);
+  glDisable(GL_BLEND);
+
+  if (++frames_ % kSweepEvery == 0) {
+    p.textures.Sweep();
+    p.meshes.Sweep();
+  }
+}
+
+void FrameRenderer::Present(int windowWidth, int windowHeight) { parts_->target.BlitToWindow(windowWidth, windowHeight); }
+
+std::vector<uint8_t> FrameRenderer::ReadPixels() const { return parts_->target.ReadPixels(); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/backend/windowed/gl.h"
+#include "engine/render/mesh/mesh.h"
+
+namespace engine {
+
+// GPU copies of meshes: one vertex array each (position at attribute 0, normal at 1, uv at 2)
+// with an index buffer. A mesh edited in place is uploaded again: setting its vertices, normals,
+// uv or triangles gives them new storage and new bounds, which the cache notices. A mesh without
+// normals gets smooth ones.
+class MeshCache {
+ public:
+  struct Entry {
+    GLuint vao = 0;
+    GLsizei indexCount = 0;
+  };
+
+  MeshCache() = default;
+  ~MeshCache();
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+
+  // indexCount 0 for none or an empty mesh.
+  Entry Get(const MeshPtr& mesh);
+  void Sweep();
+
+ private:
+  struct Fingerprint {
+    const void* vertices = nullptr;
+    const void* normals = nullptr;
+    const void* uv = nullptr;
+    const void* triangles = nullptr;
+    size_t vertexCount = 0;
+    size_t normalCount = 0;
+    size_t uvCount = 0;
+    size_t indexCount = 0;
+    Bounds bounds;
+    bool operator==(const Fingerprint& o) const;
+  };
+  struct Slot {
+    std::weak_ptr<Mesh> source;
+    Fingerprint fingerprint;
+    Entry entry;
+    GLuint buffers[2] = {0, 0};
+  };
+  static Fingerprint Of(const Mesh& mesh);
+  static void Release(Slot& slot);
+  static void Upload(const Mesh& mesh, Slot& slot);
+
+  std::unordered_map<const Mesh*, Slot> slots_;
+};
+
+}  // namespace engine

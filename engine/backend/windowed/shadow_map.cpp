@@ -1,0 +1,93 @@
+#include "engine/backend/windowed/shadow_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/backend/windowed/gl_program.h"
+#include "engine/backend/windowed/mesh_cache.h"
+#include "engine/backend/windowed/scene_collector.h"
+#include "engine/core/object/transform.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light/light.h"
+
+namespace engine {
+
+namespace {
+constexpr float kCasterReach = 150.0f;  // how far up-light casters are looked for
+}
+
+ShadowMap::ShadowMap(int size) : size_(size) {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMap::~ShadowMap() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
+}
+
+void ShadowMap::Render(const Light& light, const Camera& camera, float distance, const std::vector<MeshItem>& casters,
+                       MeshCache& meshes, const GlProgram& depth) {
+  const Matrix4x4 rotation = Matrix4x4::Rotate(Quaternion::Inverse(light.transform()->rotation()));
+  const float nearZ = camera.nearClipPlane();
+  const float farZ = std::max(nearZ + 0.01f, std::min(camera.farClipPlane(), distance));
+  Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
+  for (float z : {nearZ, farZ}) {
+    for (float x : {0.0f, 1.0f}) {
+      for (float y : {0.0f, 1.0f}) {
+        const Vector3 p = rotation.MultiplyPoint3x4(camera.ViewportToWorldPoint({x, y, z}));
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+      }
+    }
+  }
+  // A square box snapped to whole texels.
+  const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
+  worldTexel_ = extent / static_cast<float>(size_);
+  const float cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
+  const float x0 = std::floor((cx - extent * 0.5f) / worldTexel_) * worldTexel_;
+  const float y0 = std::floor((cy - extent * 0.5f) / worldTexel_) * worldTexel_;
+  const float z0 = lo.z - kCasterReach;
+  const Matrix4x4 view = Matrix4x4::Translate({0, 0, -z0}) * rotation;
+  viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, hi.z - z0) * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth.Use();
+  glUniformMatrix4fv(depth.Uniform("uViewProj"), 1, GL_FALSE, viewProjection_.m);
+  const GLint model = depth.Uniform("uModel");
+  for (const MeshItem& item : casters) {
+    if (item.material && item.material->color().a < 0.5f) continue;
+    const MeshCache::Entry mesh = meshes.Get(item.mesh);
+    if (!mesh.indexCount) continue;
+    glUniformMatrix4fv(model, 1, GL_FALSE, item.model.m);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/backend/windowed/gl.h"
+#include "engine/core/math/matrix4x4.h"
+
+namespace engine {
+
+class Camera;
+class GlProgram;
+class Light;
+class MeshCache;
+struct MeshItem;
+
+// The depth of the scene as a directional light sees it. Its orthographic view is fitted around
+// the part of the camera's view volume nearer than `distance` (everything up-light of that part
+// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves.
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+  ~ShadowMap();
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+
+  // Renders the casters with `depth` (leaves the framebuffer and viewport for the caller to
+  // restore).
+  void Render(const Light& light, const Camera& camera, float distance, const std::vector<MeshItem>& casters,
+              MeshCache& meshes, const GlProgram& depth);
+
+  GLuint texture() const { return texture_; }
+  int size() const { return size_; }
+  const Matrix4x4& lightViewProjection() const { return viewProjection_; }
+  // World units one texel covers.
+  float worldTexel() const { return worldTexel_; }
+
+ private:
+  int size_;
+  GLuint texture_ = 0;
+  GLuint framebuffer_ = 0;
+  Matrix4x4 viewProjection_;
+  float worldTexel_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/backend/windowed/ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/windowed/font_atlas.h"
+#include "engine/backend/windowed/image_geometry.h"
+#include "engine/backend/windowed/sprite_uv.h"
+#include "engine/backend/windowed/text_layout.h"
+#include "engine/backend/windowed/texture_cache.h"
+#include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/canvas/rect_mask_2d.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+Vector3 ToWorld(const Matrix4x4& m, float x, float y) { return m.MultiplyPoint3x4({x, y, 0}); }
+
+Color Faded(Color c, float fade) {
+  c.a *= fade;
+  return c;
+}
+
+}  // namespace
+
+UiPass::UiPass(TextureCache& textures, FontAtlas& fonts, VertexBatch& batch)
+    : textures_(textures), fonts_(fonts), batch_(batch) {}
+
+std::optional<PixelRect> UiPass::ClipFor(const Graphic& graphic, int width, int height) const {
+  float x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
+  bool clipped = false;
+  for (const GameObject* go = graphic.gameObject(); go; go = go->parent()) {
+    for (const RectMask2D* mask : go->GetComponents<RectMask2D>()) {
+      const auto* rt = dynamic_cast<const RectTransform*>(mask->transform());
+      if (!mask->isActiveAndEnabled() || !rt) continue;
+      Vector3 corners[4];
+      rt->GetWorldCorners(corners);
+      float mx0 = corners[0].x, my0 = corners[0].y, mx1 = corners[0].x, my1 = corners[0].y;
+      for (const Vector3& c : corners) {
+        mx0 = std::min(mx0, c.x);
+        my0 = std::min(my0, c.y);
+        mx1 = std::max(mx1, c.x);
+        my1 = std::max(my1, c.y);
+      }
+      x0 = std::max(x0, mx0);
+      y0 = std::max(y0, my0);
+      x1 = std::min(x1, mx1);
+      y1 = std::min(y1, my1);
+      clipped = true;
+    }
+    if (go->GetComponent<Canvas>() && go->GetComponent<Canvas>()->isRootCanvas()) break;
+  }
+  if (!clipped) return std::nullopt;
+  PixelRect r;
+  r.x = static_cast<int>(std::floor(x0));
+  r.y = static_cast<int>(std::floor(y0));
+  r.width = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
+  r.height = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
+  return r;
+}
+
+void UiPass::AddImage(const Image& image, Color color) {
+  const RectTransform* rt = image.rectTransform();
+  const SpritePtr sprite = image.sprite();
+  if (!rt || !sprite) return;
+  const Matrix4x4 m = rt->localToWorldMatrix();
+  const GLuint texture = textures_.Get(sprite->texture).id;
+  const auto points = ImageTriangles(image.drawnRect(), image.type, image.fillMethod, image.fillOrigin,
+                                     image.fillClockwise, image.fillAmount());
+  for (size_t i = 0; i + 2 < points.size(); i += 3) {
+    BatchVertex v[3];
+    for (int k = 0; k < 3; ++k) {
+      const ImagePoint& p = points[i + static_cast<size_t>(k)];
+      v[k] = BatchVertex::Make(ToWorld(m, p.position.x, p.position.y), SpriteTexCoord(sprite.get(), p.uv), color);
+    }
+    batch_.AddTriangle(v[0], v[1], v[2], texture);
+  }
+}
+
+void UiPass::AddText(const Text& text, float fade) {
+  const RectTransform* rt = text.rectTransform();
+  if (!rt || text.plainText().empty() || !fonts_.available()) return;
+  const Matrix4x4 m = rt->localToWorldMatrix();
+  ParsedRichText parsed{text.plainText(), text.runs()};
+  TextLayoutInput in;
+  in.text = &parsed;
+  in.font = fonts_.FontIndex(text.font);
+  in.fontSize = text.fontSize;
+  in.lineSpacing = text.lineSpacing;
+  in.alignment = text.alignment;
+  in.rect = rt->rect();
+  const float scale = Vector3(m(0, 0), m(1, 0), m(2, 0)).magnitude();
+  in.pixelsPerUnit = scale > 1e-6f ? scale : 1.0f;
+  in.color = text.color();
+  const TextLayoutResult laid = LayoutText(in, fonts_);
+
+  const VertexGradient gradient = text.enableVertexGradient ? text.vertexGradient : VertexGradient(Color::white());
+  // Corner colours of a quad: bottom-left, top-left, top-right, bottom-right.
+  const auto corners = [&](Color base, Color out[4]) {
+    out[0] = Faded(gradient.bottomLeft * base, fade);
+    out[1] = Faded(gradient.topLeft * base, fade);
+    out[2] = Faded(gradient.topRight * base, fade);
+    out[3] = Faded(gradient.bottomRight * base, fade);
+  };
+  const GLuint atlas = fonts_.texture();
+  for (const PlacedGlyph& g : laid.glyphs) {
+    Vector2 uvMin, uvMax;
+    if (!fonts_.Locate(in.font, g.face, g.pixelSize, g.codePoint, uvMin, uvMax)) continue;
+    Color c[4];
+    corners(g.color, c);
+    const Rect& b = g.box;
+    batch_.AddQuad(BatchVertex::Make(ToWorld(m, b.xMin(), b.yMin()), {uvMin.x, uvMin.y}, c[0]),
+                   BatchVertex::Make(ToWorld(m, b.xMin(), b.yMax()), {uvMin.x, uvMax.y}, c[1]),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMax()), {uvMax.x, uvMax.y}, c[2]),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMin()), {uvMax.x, uvMin.y}, c[3]), atlas);
+  }
+  const Vector2 white = fonts_.whiteUV();
+  for (const PlacedLine& l : laid.lines) {
+    Color c[4];
+    corners(l.color, c);
+    const Rect& b = l.box;
+    batch_.AddQuad(BatchVertex::Make(ToWorld(m, b.xMin(), b.yMin()), white, c[0]),
+                   BatchVertex::Make(ToWorld(m, b.xMin(), b.yMax()), white, c[1]),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMax()), white, c[2]),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMin()), white, c[3]), atlas);
+  }
+}
+
+void UiPass::Draw(World& world, int width, int height) {
+  auto* canvases = world.FindSystem<CanvasSystem>();
+  if (!canvases) return;
+  const std::vector<DrawnGraphic> graphics = canvases->GraphicsInDrawOrder();
+  if (graphics.empty()) return;
+  fonts_.Trim();
+  // A full font atlas starts over mid-pass; the pass is then laid out once more on the new one.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const uint64_t generation = fonts_.generation();
+    batch_.Clear();
+    for (const DrawnGraphic& drawn : graphics) {
+      const Graphic* g = drawn.graphic;
+      if (!g->drawsSomething()) continue;
+      batch_.SetClip(ClipFor(*g, width, height));
+      const float fade = g->rendererAlpha() * CanvasGroup::EffectiveAlpha(g->gameObject());
+      if (fade <= 0) continue;
+      if (const auto* image = dynamic_cast<const Image*>(g)) {
+        AddImage(*image, Faded(image->color(), fade));
+      } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+        AddText(*text, fade);
+      }
+    }
+    batch_.SetClip(std::nullopt);
+    if (fonts_.generation() == generation) break;
+  }
+  batch_.Draw();
+}
+
+}  // namespace engine

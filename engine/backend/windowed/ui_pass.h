@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+
+#include "engine/backend/windowed/vertex_batch.h"
+
+namespace engine {
+
+class FontAtlas;
+class Graphic;
+class Image;
+class Text;
+class TextureCache;
+class World;
+
+// Draws the World's canvases over what is already in the target, in the UI's drawing order:
+// images with their sprites, colours and fill, labels through the font atlas, each faded by its
+// renderer alpha and canvas groups and clipped by the RectMask2Ds above it. UI world space is
+// screen pixels, so a graphic's world corners are where it lands.
+class UiPass {
+ public:
+  UiPass(TextureCache& textures, FontAtlas& fonts, VertexBatch& batch);
+
+  // The batch's program must be in use; width and height are the target's pixels.
+  void Draw(World& world, int width, int height);
+
+ private:
+  void AddImage(const Image& image, Color color);
+  void AddText(const Text& text, float fade);
+  std::optional<PixelRect> ClipFor(const Graphic& graphic, int width, int height) const;
+
+  TextureCache& textures_;
+  FontAtlas& fonts_;
+  VertexBatch& batch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+#include <vector>
+
+#include "engine/backend/windowed/gl.h"
+#include "engine/backend/windowed/particle_visuals.h"
+#include "engine/core/math/color.h"
+
+namespace engine {
+
+class Camera;
+class GlProgram;
+class MeshCache;
+class ShadowMap;
+class TextureCache;
+class VertexBatch;
+struct MeshItem;
+struct SceneContents;
+
+// How the 3D view looks where the scene itself says nothing.
+struct WorldLook {
+  Color ambient{0.42f, 0.44f, 0.50f, 1.0f};
+  Color sky{0.55f, 0.73f, 0.92f, 1.0f};  // what a Skybox clear shows
+  float shadowDistance = 40.0f;          // how far from the main camera shadows reach
+};
+
+// Draws the scene through every enabled camera, lowest depth first, into each camera's pixel
+// rectangle: the camera's clear, then opaque meshes lit by the scene's directional light (with
+// its shadow when the light casts one), then, back to front, translucent meshes, sprites, lines,
+// trails and particle billboards. A renderer is drawn by a camera whose culling mask holds its
+// layer and whose view volume its bounds meet. Without a directional light meshes show their
+// colours unlit.
+class WorldPass {
+ public:
+  struct Programs {
+    const GlProgram* lit;
+    const GlProgram* unlit;
+    const GlProgram* depth;
+    GLuint spriteSampler;  // clamps, for everything drawn through the batch
+  };
+  WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& batch, ShadowMap& shadows, Programs programs);
+  ~WorldPass();
+
+  void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look);
+
+ private:
+  struct Translucent;
+  void DrawCamera(const Camera& camera, const SceneContents& scene, float gameTime, int width, int height,
+                  const WorldLook& look, bool shadowed);
+  void UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed);
+  void DrawMesh(const MeshItem& item);
+  void AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime);
+
+  TextureCache& textures_;
+  MeshCache& meshes_;
+  VertexBatch& batch_;
+  ShadowMap& shadows_;
+  Programs programs_;
+  ParticleVisuals particles_;
+  GLuint particleTexture_ = 0;
+  // Uniforms set for every mesh, looked up once.
+  GLint modelUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1;
+  std::vector<ParticleVisuals::Drawn> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/backend/windowed/demo_scene.h"
+#include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_window.h"
+#include "engine/backend/windowed/png_file.h"
+#include "engine/core/object/game_object.h"
+#include "engine/render/camera/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect/rect_transform.h"
+#include "engine/ui/ui_objects.h"
+#include "tests/harness/test_world.h"
+
+namespace engine::testing {
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+// Mesa unloads its driver with the last window, and LeakSanitizer then takes whatever the
+// driver's own globals still held for leaks. Keeping the loaded driver in place keeps them in view.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        for (const char* driver : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"}) {
+          if (name && std::strstr(name, driver)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+// A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
+class WindowedRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = GlWindow::Open(settings, &error);
+    if (!window_) GTEST_SKIP() << error;
+    PinGlDriver();
+    renderer_ = std::make_unique<FrameRenderer>();
+    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  RgbaImage Render(TestWorld& tw) {
+    renderer_->Render(tw.world());
+    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
+  }
+  // Screen points count from the bottom-left, image rows from the top.
+  static Pixel At(const RgbaImage& image, int x, int yFromBottom) {
+    const size_t i = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
+                      static_cast<size_t>(x)) * 4;
+    return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+  }
+
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
+
+// Same hue and saturation as the material colour: lighting only scales a lit colour.
+void ExpectShadeOf(Pixel p, Color material, const char* what) {
+  float h = 0, s = 0, v = 0, mh = 0, ms = 0, mv = 0;
+  Color::RGBToHSV(Color(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f), h, s, v);
+  Color::RGBToHSV(material, mh, ms, mv);
+  const float hueGap = std::min(std::fabs(h - mh), 1.0f - std::fabs(h - mh)) * 360.0f;
+  EXPECT_LT(hueGap, 8.0f) << what << " pixel " << p.r << "," << p.g << "," << p.b;
+  EXPECT_NEAR(s, ms, 0.15f) << what;
+  EXPECT_GT(v, 0.25f) << what;
+}
+
+TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) {
+  TestWorld tw;
+  tw->screen().width = 320;
+  tw->screen().height = 480;
+  LoadDemoScene(tw.world());
+  tw.Step(3);
+  const RgbaImage image = Render(tw);
+  ASSERT_EQ(image.width, 320);
+  ASSERT_EQ(image.height, 480);
+
+  // Not blank and not one colour: a real picture has a great many distinct colours.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    colours.insert(uint32_t(image.pixels[i]) << 16 | uint32_t(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 200u);
+
+  // The box's colour is where the camera puts the box, the ground's where it puts the ground.
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const Vector3 box = camera->WorldToScreenPoint(GameObject::Find("Box")->transform()->position());
+  ExpectShadeOf(At(image, static_cast<int>(box.x), static_cast<int>(box.y)), kDemoBoxColor, "box");
+  const Vector3 ground = camera->WorldToScreenPoint({1.5f, 0, -3.5f});
+  ExpectShadeOf(At(image, static_cast<int>(ground.x), static_cast<int>(ground.y)), kDemoGroundColor, "ground");
+
+  // What is written to the PNG is exactly the frame.
+  const auto path = std::filesystem::temp_directory_path() / "ks_windowed_render_test.png";
+  std::string error;
+  ASSERT_TRUE(WritePng(path, image, &error)) << error;
+  RgbaImage back;
+  ASSERT_TRUE(ReadPng(path, back, &error)) << error;
+  std::filesystem::remove(path);
+  ASSERT_EQ(back.width, image.width);
+  ASSERT_EQ(back.height, image.height);
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    ASSERT_EQ(back.pixels[i], image.pixels[i]);
+    ASSERT_EQ(back.pixels[i + 1], image.pixels[i + 1]);
+    ASSERT_EQ(back.pixels[i + 2], image.pixels[i + 2]);
+  }
+}
+
+// A green label over an empty (black) screen, aligned and faded in several ways.
+struct LabelCase {
+  const char* name;
+  TextAnchor alignment;
+  float groupAlpha;
+  float expectX;  // where the glyphs' centre lies across the label: 0 left .. 1 right
+  float expectY;  // and up it: 0 bottom .. 1 top
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelRenderTest : public WindowedRenderTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LabelRenderTest, GlyphPixelsFallInsideTheLabelsRectangle) {
+  const LabelCase& c = GetParam();
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 300;
+  Canvas* canvas = CreateCanvas();
+  canvas->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(c.groupAlpha);
+  auto* label = CreateUIObject<Text>("Label", canvas->transform());
+  label->SetText("Hi");
+  label->fontSize = 40;
+  label->alignment = c.alignment;
+  label->SetColor(Color::green());
+  label->rectTransform()->SetSizeDelta({300, 160});
+  label->rectTransform()->SetAnchoredPosition({20, -30});
+  tw.Step(1);
+  const RgbaImage image = Render(tw);
+
+  Vector3 corners[4];
+  label->rectTransform()->GetWorldCorners(corners);
+  const float x0 = corners[0].x, y0 = corners[0].y, x1 = corners[2].x, y1 = corners[2].y;
+  int inside = 0, outside = 0, brightest = 0;
+  double sumX = 0, sumY = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Pixel p = At(image, x, y);
+      if (p.g < 40) continue;
+      EXPECT_LT(p.r + p.b, 20) << "only the label's colour is drawn";
+      if (x >= x0 && x < x1 && y >= y0 && y < y1) {
+        ++inside;
+        sumX += x;
+        sumY += y;
+        brightest = std::max(brightest, p.g);
+      } else {
+        ++outside;
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  // Glyphs, not a filled box: some of the rectangle, far from all of it.
+  EXPECT_GT(inside, 150);
+  EXPECT_LT(inside, (x1 - x0) * (y1 - y0) * 0.25f);
+  // The canvas group fades the glyphs over black.
+  EXPECT_NEAR(brightest, 255 * c.groupAlpha, 12);
+  if (inside > 0) {
+    EXPECT_NEAR((sumX / inside - x0) / (x1 - x0), c.expectX, 0.2) << "across";
+    EXPECT_NEAR((sumY / inside - y0) / (y1 - y0), c.expectY, 0.2) << "up";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
+                         ::testing::Values(LabelCase{"UpperLeft", TextAnchor::UpperLeft, 1.0f, 0.06f, 0.88f},
+                                           LabelCase{"MiddleCenter", TextAnchor::MiddleCenter, 1.0f, 0.5f, 0.5f},
+                                           LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine::testing
