@@ -19,7 +19,7 @@ void PrintUsage(std::FILE* to) {
                "  --seed N            seed of the game's random numbers\n"
                "  --record FILE       record the input of the run to FILE\n"
                "  --replay FILE       play the input recorded in FILE\n"
-               "  --level L           start at level L (once the game's content is built in)\n"
+               "  --level L           start straight at level L instead of the loading screen\n"
                "  --size WxH          window size in pixels (default 540x960)\n"
                "  --screenshot FILE   render --frames frames (default 120) off-screen and write the last as PNG\n"
                "  --bench-frames N    render N frames off-screen and print the p50/p95 frame time\n"
@@ -44,9 +44,9 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-void StartContent(engine::World& world) {
+void StartContent(engine::World& world, int level) {
   content::RegisterContent(world);
-  content::StartGame(world);
+  content::StartGame(world, level);
 }
 
 bool HasDisplay() {
@@ -60,6 +60,7 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   engine::HeadlessOptions headless;
   engine::WindowedOptions windowed;
+  int level = 0;
   bool forceHeadless = false;
   bool demo = false;
   for (int i = 1; i < argc; ++i) {
@@ -87,7 +88,12 @@ int main(int argc, char** argv) {
       } else if (arg == "--seed") {
         headless.seed = windowed.seed = number;
       } else if (arg == "--level") {
-        windowed.level = static_cast<int>(number);
+        if (number < 1 || number > 100000) {
+          std::fprintf(stderr, "kerbsprint: --level takes a level number from 1\n");
+          PrintUsage(stderr);
+          return 2;
+        }
+        level = windowed.level = static_cast<int>(number);
       } else {
         windowed.benchFrames = number;
       }
@@ -137,10 +143,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (renders || demo || (!forceHeadless && HasDisplay())) {
-    if (windowed.level != 0) std::fprintf(stderr, "kerbsprint: the level flow takes no start level yet; --level is ignored\n");
-    if (!demo) windowed.setup = [](engine::World& world, int) { StartContent(world); };
+    if (!demo) windowed.setup = StartContent;
     return engine::RunWindowed(windowed);
   }
   headless.headless = true;
-  return engine::RunHeadless(headless, StartContent);
+  return engine::RunHeadless(headless, [level](engine::World& world) { StartContent(world, level); });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/foundation/bootstrapper.h"
+#include "game/levels/level_controller.h"
 
 namespace content {
 
@@ -15,10 +16,16 @@ void RegisterContent(engine::World& world) {
   RegisterBuildList(world.scenes());
 }
 
-void StartGame(engine::World& world) {
+void StartGame(engine::World& world, int level) {
   engine::ColliderPointerSystem::Ensure();
   game::Bootstrapper::Execute();
-  world.scenes().LoadScene(0);
+  game::LevelController* flow = game::LevelController::Instance();
+  if (level <= 0 || !flow || !flow->m_deliData) {
+    world.scenes().LoadScene(0);
+    return;
+  }
+  flow->m_deliData->level = level;
+  flow->LoadDeliverySceneMain();
 }
 
 }  // namespace content

@@ -11,7 +11,8 @@ namespace content {
 void RegisterContent(engine::World& world);
 
 // What the application does at start-up once content is registered: the start-up hook, then the
-// first scene of the build list.
-void StartGame(engine::World& world);
+// first scene of the build list, or, with a level number, that level straight away (as Play in the
+// main menu would start it).
+void StartGame(engine::World& world, int level = 0);
 
 }  // namespace content

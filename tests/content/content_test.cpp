@@ -58,3 +58,22 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
 
 }  // namespace
 }  // namespace content
+
+namespace content {
+namespace {
+
+TEST(ContentTest, StartingAtALevelLoadsItsScenesStraightAway) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 5);
+  game::LevelController* flow = game::LevelController::Instance();
+  ASSERT_NE(flow, nullptr);
+  ASSERT_TRUE(tw.RunUntil([&] { return !flow->isloading; }, 100));
+  EXPECT_EQ(flow->m_deliData->level, 5);
+  EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
+  EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
+  EXPECT_EQ(flow->HighestLevel(), 5);
+}
+
+}  // namespace
+}  // namespace content
