@@ -10,6 +10,10 @@ class DeliveryMapManager : public StaticInstance<DeliveryMapManager> {
   Ref<Map> spawnedMap;
 
   void _GameplaySetup() {}  // nothing to do: the map registers itself
+
+ private:
+  // Loads "map<level / 40>" over the open scenes. Unused: the level flow loads maps by its table.
+  void LoadMapScene();
 };
 
 }  // namespace game

@@ -1,13 +1,19 @@
 #include "game/delivery/delivery_movement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/delivery/delivery_controller.h"
 #include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/delivery_sound.h"
 #include "game/delivery/movement_driver.h"
 #include "game/delivery/spline_point_tools.h"
 #include "game/delivery/vehicle_animations_controller.h"
+#include "game/delivery/vehicle_player_animations_controller.h"
+#include "game/delivery/vehicles_manager.h"
 
 namespace game {
 
@@ -47,6 +53,180 @@ void DeliveryMovement::_LoadPuzzleData() {
     _GetPath();
     return;
   }
+}
+
+void DeliveryMovement::_SetPuzzleData() {
+  DeliveryController* controller = DeliveryController::Instance();
+  if (!controller || !controller->deliveryDataTransferObj) return;
+  DeliveryDataTransferObj& record = *controller->deliveryDataTransferObj;
+  record.lastPos = transform()->position();
+  record.lastLeftRightPos = transform()->localPosition();
+  record.lastRotation = transform()->rotation();
+  record.lastWayID = curWayDetector ? curWayDetector->wayID : std::string();
+}
+
+void DeliveryMovement::FixedUpdate() {
+  _CheckOnStartWay();
+  _BackToCheckPoint();
+  _LookFollowPath();
+  _MoveFollowPath();
+  _MoveLeftRight();
+  _CheckNextRoadPart();
+  _CheckTurnRoadPart();
+}
+
+void DeliveryMovement::PlaceOn(const WayDetector* lane) {
+  if (lane) transform()->SetPositionAndRotation(lane->transform()->position(), lane->transform()->rotation());
+}
+
+void DeliveryMovement::_CheckOnStartWay() {
+  WayDetector* start = StartLane();
+  if (!start || !curWayDetector || !checkPointWayDetector || curWayDetector.get() == checkPointWayDetector.get()) return;
+  if (curWayDetector->roadPath.get() != start->roadPath.get()) return;
+  if (curOnStratWayDelay < 0) return;
+  curOnStratWayDelay -= Time::fixedDeltaTime();
+  if (curOnStratWayDelay >= 0) return;
+  curOnStratWayDelay = onStratWayDelay;
+  curWayDetector = start;
+  checkPointWayDetector = curWayDetector;
+  PlaceOn(start);
+  _GetPath();
+  Debug::Log("Back to start way reset");
+}
+
+void DeliveryMovement::_BackToCheckPoint() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input) return;
+  if (input->crashDir != 0 && curTimeToBackCheckPoint <= timeToBackCheckPoint) {
+    curTimeToBackCheckPoint += Time::fixedDeltaTime();
+  }
+  if (curTimeToBackCheckPoint <= timeToBackCheckPoint) return;
+  input->crashDir = 0;
+  curTimeToBackCheckPoint = 0;
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(false);
+  VehiclesManager* spawner = VehiclesManager::Instance();
+  if (Player* driver = spawner ? spawner->spawnedPlayer.get() : nullptr; driver && playerContainer) {
+    Transform* t = driver->transform();
+    t->SetParent(playerContainer.get());
+    t->SetLocalScale(Vector3::one());
+    t->SetLocalPosition(Vector3::zero());
+    t->SetLocalRotation(Quaternion::identity());
+    if (auto* look = driver->GetComponent<VehiclePlayerAnimationsController>()) look->_SetRagdoll(false);
+  }
+  // A screen covering the run keeps it stopped; it reopens the gate itself when it goes.
+  if (input->enabled() && !input->_IsRunHeld()) input->canMove = true;
+  nextWayDetector = nullptr;
+  curWayDetector = checkPointWayDetector;
+  PlaceOn(curWayDetector.get());
+  _GetPath();
+}
+
+void DeliveryMovement::_LookFollowPath() {
+  const std::vector<Vector3>& path = movePathInfo.movePath;
+  if (path.size() < 2) return;
+  Vector3 direction = path[1] - transform()->position();
+  direction.y = 0;
+  direction = direction.normalized();  // zero when closer than 1e-5
+  const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+  const Quaternion target = Quaternion::Euler(0, heading, 0);
+  const Quaternion current = transform()->rotation();
+  const float dot = std::fabs(Quaternion::Dot(current, target));
+  if (dot > 0.999999f) {
+    transform()->SetRotation(target);
+    return;
+  }
+  const float remaining = 2 * std::acos(dot) * Mathf::Rad2Deg;
+  const float allowed = kTurnDegreesPerSecond * Time::fixedDeltaTime();
+  transform()->SetRotation(Quaternion::Slerp(current, target, std::min(1.0f, allowed / remaining)));
+}
+
+void DeliveryMovement::_MoveFollowPath() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !input->canMove) return;
+  std::vector<Vector3>& path = movePathInfo.movePath;
+  if (!path.empty()) {
+    if (DeliverySound* sound = DeliverySound::Instance()) sound->m_Start.Raise();
+    const float step = speed * input->_GetSpeedValue() * Time::fixedDeltaTime();
+    const Vector3 at = Vector3::MoveTowards(transform()->position(), path.front(), step);
+    transform()->SetPosition(at);
+    if (Vector3::Distance(at, path.front()) < kPointReached) path.erase(path.begin());
+    return;
+  }
+  if (nextWayDetector && nextWayDetector.get() != curWayDetector.get()) {
+    checkPointWayDetector = curWayDetector;
+    curWayDetector = nextWayDetector;
+    _GetPath();
+  }
+}
+
+void DeliveryMovement::_MoveLeftRight() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !input->canMove || Input::touchCount() == 0) return;
+  const Touch& touch = Input::GetTouch(0);
+  if (touch.phase == TouchPhase::Began) lastTouchPos = {touch.position.x, kTouchY};
+  if (touch.phase != TouchPhase::Moved) return;
+  const float moved = touch.deltaPosition.x;
+  if (meshContainer) {
+    Vector3 local = meshContainer->localPosition();
+    local.x = std::clamp(local.x + moved * kBodyDragPerPixel * Time::fixedDeltaTime(), minX, maxX);
+    meshContainer->SetLocalPosition(local);
+  }
+  const float threshold = kSwipeOfWidth * static_cast<float>(Screen::width());
+  auto swiped = [&] { return std::fabs(touch.position.x - lastTouchPos.x) > threshold; };
+  if (moved < 0 && swiped()) {
+    lastTouchPos = {touch.position.x, kTouchY};
+    _SelectWay(true);
+  }
+  if (moved > 0 && swiped()) {
+    lastTouchPos = {touch.position.x, kTouchY};
+    _SelectWay(false);
+  }
+}
+
+bool DeliveryMovement::_IsNextWay(const WayDetector* lane) const {
+  if (!lane || lane == curWayDetector.get() || lane == checkPointWayDetector.get()) return false;
+  const RoadPath* road = lane->roadPath.get();
+  if (curWayDetector && road == curWayDetector->roadPath.get()) return false;
+  return !(checkPointWayDetector && road == checkPointWayDetector->roadPath.get());
+}
+
+void DeliveryMovement::_CheckNextRoadPart() {
+  if (!curWayDetector || !detectNextRoadPoint) return;
+  const Vector3 origin = detectNextRoadPoint->position();
+  const Vector3 forward = detectNextRoadPoint->forward();
+  for (const RaycastHit& hit : Physics::RaycastAll(origin, forward, kNextProbeLength, roadMask)) {
+    Debug::DrawRay(origin, forward * hit.distance, Color::yellow());
+    const Collider* collider = hit.collider();
+    WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
+    if (_IsNextWay(lane)) {
+      nextWayDetector = lane;
+      return;
+    }
+  }
+}
+
+void DeliveryMovement::_SetCrash(const Transform* causedTarget) {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !causedTarget) return;
+  const int before = input->crashDir;
+  const Vector3 local = transform()->InverseTransformPoint(causedTarget->position());
+  if (local.z > 0) {
+    input->crashDir = 1;
+  } else if (local.x > 0) {
+    input->crashDir = 2;
+  } else if (local.x < 0) {
+    input->crashDir = 3;
+  }
+  if (input->crashDir == 0) return;
+  // A leftover count must never shorten the wait of a crash that begins now.
+  if (before == 0) curTimeToBackCheckPoint = 0;
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(true);
+  VehiclesManager* spawner = VehiclesManager::Instance();
+  if (Player* driver = spawner ? spawner->spawnedPlayer.get() : nullptr) {
+    driver->transform()->SetParent(transform()->parent(), true);
+  }
+  input->canMove = false;
+  if (DeliveryController* controller = DeliveryController::Instance()) ++controller->crashCount;
 }
 
 bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const {

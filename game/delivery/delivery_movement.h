@@ -16,6 +16,13 @@ class VehicleAnimationsController;
 // lane it prepares the straight path and a left and a right branch, knows when the vehicle is in
 // the junction's choice zone, and lets a swipe pick a branch.
 //
+// Every physics step, in this order: the reset to the start lane after onStratWayDelay seconds
+// back on the start road piece; the return to the checkpoint timeToBackCheckPoint seconds after
+// a crash; turning toward the path; driving along it at the touch throttle (or, once it has run
+// out, moving on to the next lane); the body's sideways offset and the junction swipes; the probe
+// for the next road piece; the junction's choice zone. The touch input's canMove gates driving
+// and steering, and its crashDir tells a crash's side.
+//
 // The vehicle is laid out as: the root (this and the vehicle's Vehicles), the body meshContainer
 // (moved sideways), the driver seat playerContainer and the probe point detectNextRoadPoint at
 // the front.
@@ -56,6 +63,12 @@ class DeliveryMovement : public Behaviour {
   static constexpr float kProbeRise = 1;           // the choice-zone probe starts this high
   static constexpr float kProbeLength = 2;
   static constexpr float kSplineSampleSpacing = 0.1f;
+  static constexpr float kTurnDegreesPerSecond = 180;
+  static constexpr float kPointReached = 0.1f;     // a path point this close is passed
+  static constexpr float kBodyDragPerPixel = 0.2f;  // body offset per pixel of drag, per second
+  static constexpr float kSwipeOfWidth = 0.04f;     // a swipe travels more than this share of the width
+  static constexpr float kTouchY = 100;              // touches are tracked horizontally only
+  static constexpr float kNextProbeLength = 0.5f;
 
   // Places the follower on the map's start lane after the spawner has put the vehicle there: the
   // body's crash physics off and offset right, driving allowed, the path built, then a pending
@@ -64,6 +77,17 @@ class DeliveryMovement : public Behaviour {
   // With a puzzle pending in the hand-over record: the saved pose, and the saved lane when the
   // map has it.
   void _LoadPuzzleData();
+  // Saves the root's world position, local position and rotation and the current lane's id into
+  // the hand-over record before a puzzle (the body's offset is not saved).
+  void _SetPuzzleData();
+  // Crashes against `causedTarget`: a cause ahead gives crashDir 1, else on the right 2, on the
+  // left 3; one exactly behind leaves crashDir as it was, and with crashDir 0 nothing happens.
+  // A crash throws the body, drops the driver off the seat (keeping its pose), shuts the gate
+  // and counts. A crash that begins (crashDir was 0) restarts the checkpoint timer.
+  void _SetCrash(const Transform* causedTarget);
+  // The next-lane test, shared with VehicleNextRoadPartDetector: a lane that is neither the
+  // current lane nor the checkpoint and lies on neither's road piece.
+  bool _IsNextWay(const WayDetector* lane) const;
 
   // Rebuilds the path (and on a junction lane the branches) from curWayDetector. A lane with no
   // straight list or with several gives an empty path. On a junction lane `waySelected` becomes
@@ -85,8 +109,19 @@ class DeliveryMovement : public Behaviour {
   // that lane has a turn list.
   void _CheckTurnRoadPart();
 
+ protected:
+  void FixedUpdate() override;
+
  private:
   static WayDetector* StartLane();
+  void _CheckOnStartWay();
+  void _BackToCheckPoint();
+  void _LookFollowPath();
+  void _MoveFollowPath();
+  void _MoveLeftRight();
+  void _CheckNextRoadPart();
+  // The lane's pose becomes the root's.
+  void PlaceOn(const WayDetector* lane);
 };
 
 }  // namespace game

@@ -109,6 +109,16 @@ void MovementDriver::Update() {
   if (spawner->spawnedVehicle->maxKmH * value > kCoinKmH) StartCoroutine(AnimateCoin(kCoinInterval));
 }
 
+void MovementDriver::_HoldRun(Object* holder, bool hold) {
+  if (!holder) return;
+  std::erase_if(runHolders_, [holder](const Ref<Object>& h) { return !h || h.get() == holder; });
+  if (hold) runHolders_.emplace_back(holder);
+}
+
+bool MovementDriver::_IsRunHeld() const {
+  return std::any_of(runHolders_.begin(), runHolders_.end(), [](const Ref<Object>& h) { return static_cast<bool>(h); });
+}
+
 Coroutine MovementDriver::AnimateCoin(float time) {
   canSpawn = false;
   VehiclesManager* spawner = VehiclesManager::Instance();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "game/foundation/static_instance.h"
 
@@ -51,6 +53,12 @@ class MovementDriver : public StaticInstance<MovementDriver> {
   // Drops a coin at the spawned vehicle and allows the next one after `time` seconds.
   Coroutine AnimateCoin(float time);
 
+  // A screen that covers the run (win, fail, puzzle offer, pause) holds it while it is shown, as
+  // well as shutting the gate: a crash's return to the checkpoint reopens the gate only while
+  // nothing holds the run. Holding twice counts once; a destroyed holder no longer holds.
+  void _HoldRun(Object* holder, bool hold);
+  bool _IsRunHeld() const;
+
  protected:
   void OnEnable() override { move = false; }
   void Start() override;
@@ -63,6 +71,8 @@ class MovementDriver : public StaticInstance<MovementDriver> {
   void _Touch();
   void _Follow();
   void _Throttle();
+
+  std::vector<Ref<Object>> runHolders_;
 };
 
 }  // namespace game

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "bench/allocation_counter.h"
+#include "tests/harness/test_world.h"
+// The delivery tests' fixtures (road networks, vehicle and driver templates, the delivery
+// scene's managers) are compiled into the test binary; the benchmark builds them in too.
+#include "tests/game/delivery/fixtures/delivery_fixtures.cpp"
+
+namespace {
+
+using namespace game;
+using namespace game::fixtures;
+
+// What the run does besides driving.
+enum Variant : int64_t {
+  kDriving = 0,   // a finger held down, the vehicle lapping the loop
+  kNoProbes = 1,  // the same with the road probes masked off (the trigger still finds lanes)
+  kStanding = 2,  // no finger: the vehicle stands on its lane
+};
+
+// The delivery scene with its vehicle on the loop map at 60 fps (the engine's 0.02 s physics
+// step), 10,000 frames per iteration after a warm-up lap, so every lane, trigger pair and cached
+// wait has been made once.
+void BM_DeliveryRunFrame(benchmark::State& state) {
+  const auto variant = static_cast<Variant>(state.range(0));
+  engine::testing::TestWorld tw;
+  DeliveryScene scene = BuildDeliveryScene();
+  LoopNetwork loop = BuildLoopNetwork();
+  scene.mapManager->spawnedMap = loop.map;
+  loop.map->startWayDetector = loop.lanes.front();
+  scene.controller->_SpawnedMapGamePlaysetup();
+  auto* follower = scene.vehicles->spawnedVehicle->GetComponent<DeliveryMovement>();
+  if (variant == kNoProbes) follower->roadMask = LayerMask::Nothing();
+  if (variant != kStanding) tw.input().Down(1, 0, {540, 1200});  // never lifted
+
+  constexpr int kWarmUp = 1200;  // 20 s: more than two laps
+  constexpr int kFrames = 10000;
+  tw.Step(kWarmUp);
+  uint64_t allocations = 0;
+  int64_t framesAllocating = 0;
+  uint64_t worstFrame = 0;
+  double distance = 0;  // moved, as a check that the vehicle laps (a start-lane reset's jump counts too)
+  const Transform* vehicle = follower->transform();
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) {
+      const Vector3 from = vehicle->position();
+      const uint64_t before = AllocationCount();
+      tw.Step();
+      const uint64_t made = AllocationCount() - before;
+      allocations += made;
+      framesAllocating += made > 0;
+      worstFrame = std::max(worstFrame, made);
+      distance += Vector3::Distance(from, vehicle->position());
+    }
+  }
+  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+  state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
+  state.counters["worst_frame_allocations"] = static_cast<double>(worstFrame);
+  state.counters["units_per_second"] = distance / (frames / 60);
+}
+BENCHMARK(BM_DeliveryRunFrame)->Arg(kDriving)->Arg(kNoProbes)->Arg(kStanding)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
