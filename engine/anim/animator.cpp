@@ -102,15 +102,16 @@ bool Animator::WarnNoController() const {
 const Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorParameterType a,
                                                     AnimatorParameterType b, const char* op) const {
   if (WarnNoController()) return nullptr;
-  const std::string owner = gameObject() ? gameObject()->name() : std::string("?");
+  // Only a warning needs the owner's name; building it on every call would allocate each frame.
+  auto owner = [this] { return gameObject() ? gameObject()->name() : std::string("?"); };
   const int index = controller_->FindParameter(name);
   if (index < 0 || index >= static_cast<int>(parameters_.size())) {
-    Debug::LogWarning("Animator on '" + owner + "': " + op + ": parameter '" + std::string(name) + "' does not exist");
+    Debug::LogWarning("Animator on '" + owner() + "': " + op + ": parameter '" + std::string(name) + "' does not exist");
     return nullptr;
   }
   const AnimatorParameterType type = controller_->parameters()[index].type;
   if (type != a && type != b) {
-    Debug::LogWarning("Animator on '" + owner + "': " + op + ": parameter '" + std::string(name) + "' is " +
+    Debug::LogWarning("Animator on '" + owner() + "': " + op + ": parameter '" + std::string(name) + "' is " +
                       TypeName(type));
     return nullptr;
   }

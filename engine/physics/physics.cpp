@@ -56,6 +56,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   return p ? p->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& results, float maxDistance,
+                             LayerMask layerMask, QueryTriggerInteraction triggers) {
+  results.clear();
+  PhysicsWorld* p = Current();
+  if (p) p->RaycastAll(origin, direction, maxDistance, layerMask, triggers, results);
+  return static_cast<int>(results.size());
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
   PhysicsWorld* p = Current();

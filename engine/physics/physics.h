@@ -30,6 +30,11 @@ struct Physics {
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                             LayerMask layerMask = LayerMask::Everything(),
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // RaycastAll into the caller's list (cleared first; its capacity is kept, so a list reused
+  // every step makes the query allocate nothing). Returns the number of hits.
+  static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& results,
+                             float maxDistance = Mathf::Infinity, LayerMask layerMask = LayerMask::Everything(),
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius,
                                               LayerMask layerMask = LayerMask::Everything(),
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

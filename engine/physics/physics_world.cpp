@@ -29,6 +29,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   return scene_->RaycastAll(origin, direction, maxDistance, mask, triggers);
 }
 
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
+  scene_->RaycastAll(origin, direction, maxDistance, mask, triggers, hits);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
   return scene_->OverlapSphere(center, radius, mask, triggers);

@@ -47,6 +47,8 @@ class PhysicsWorld : public WorldSystem {
   // One hit per collider, nearest first.
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                      QueryTriggerInteraction triggers);
+  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                  std::vector<RaycastHit>& hits);
   // Colliders overlapping the sphere, in creation order.
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
   // The nearest collider the swept sphere meets; colliders it overlaps at the start are not hit.

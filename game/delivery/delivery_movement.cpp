@@ -194,7 +194,8 @@ void DeliveryMovement::_CheckNextRoadPart() {
   if (!curWayDetector || !detectNextRoadPoint) return;
   const Vector3 origin = detectNextRoadPoint->position();
   const Vector3 forward = detectNextRoadPoint->forward();
-  for (const RaycastHit& hit : Physics::RaycastAll(origin, forward, kNextProbeLength, roadMask)) {
+  Physics::RaycastNonAlloc(origin, forward, probeHits_, kNextProbeLength, roadMask);
+  for (const RaycastHit& hit : probeHits_) {
     Debug::DrawRay(origin, forward * hit.distance, Color::yellow());
     const Collider* collider = hit.collider();
     WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
@@ -335,7 +336,8 @@ void DeliveryMovement::_CheckTurnRoadPart() {
   const Vector3 origin = detectNextRoadPoint->position() + Vector3::up() * kProbeRise;
   const Vector3 down = -detectNextRoadPoint->up();
   bool inZone = false;
-  for (const RaycastHit& hit : Physics::RaycastAll(origin, down, kProbeLength, roadMask)) {
+  Physics::RaycastNonAlloc(origin, down, probeHits_, kProbeLength, roadMask);
+  for (const RaycastHit& hit : probeHits_) {
     Debug::DrawRay(origin, down * hit.distance, Color::blue());
     const Collider* collider = hit.collider();
     const WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;

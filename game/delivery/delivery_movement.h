@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/extras/spline/bezier_spline.h"
+#include "engine/physics/raycast_hit.h"
 #include "game/delivery/path_records.h"
 #include "game/delivery/way_detector.h"
 #include "game/foundation/game_namespace.h"
@@ -113,6 +114,7 @@ class DeliveryMovement : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  std::vector<RaycastHit> probeHits_;  // reused by the road probes, so a step allocates nothing
   static WayDetector* StartLane();
   void _CheckOnStartWay();
   void _BackToCheckPoint();

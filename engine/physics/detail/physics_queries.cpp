@@ -25,12 +25,7 @@ bool MayAccept(const btBroadphaseProxy* proxy, LayerMask mask) {
   return tag && (tag->layers & static_cast<uint32_t>(mask.value)) != 0;
 }
 
-struct Record {
-  ColliderProxy* proxy;
-  float fraction;
-  btVector3 normal;
-  btVector3 point;
-};
+using Record = QueryRecord;
 
 bool Nearer(const Record& a, const Record& b) {
   return a.fraction != b.fraction ? a.fraction < b.fraction : a.proxy->serial < b.proxy->serial;
@@ -50,9 +45,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   LayerMask mask;
   bool triggers;
   bool nearestOnly;
-  std::vector<Record> records;
+  std::vector<Record>& records;  // every collider's nearest (RaycastAll); the scene's reused buffer
+  Record best{};                 // the nearest of all (Raycast)
+  bool hasBest = false;
 
-  RayCollector(LayerMask m, bool t, bool nearest) : mask(m), triggers(t), nearestOnly(nearest) {}
+  RayCollector(LayerMask m, bool t, bool nearest, std::vector<Record>& scratch)
+      : mask(m), triggers(t), nearestOnly(nearest), records(scratch) {
+    records.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(proxy, mask); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     // Inside a compound, Bullet reports the child's index as the triangle index.
@@ -61,8 +61,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     if (!Accepts(p, mask, triggers)) return m_closestHitFraction;
     const btVector3 normal =
         normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    Keep(records, {p, r.m_hitFraction, normal, btVector3(0, 0, 0)});
-    if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    const Record record{p, r.m_hitFraction, normal, btVector3(0, 0, 0)};
+    if (nearestOnly) {
+      if (!hasBest || Nearer(record, best)) best = record;
+      hasBest = true;
+      m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    } else {
+      Keep(records, record);
+    }
     return m_closestHitFraction;
   }
 };
@@ -152,17 +158,23 @@ bool PhysicsScene::PrepareSweep(Vector3 origin, Vector3 direction, float maxDist
 
 std::vector<RaycastHit> PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                                  QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, maxDistance, mask, triggers, hits);
+  return hits;
+}
+
+void PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
+  hits.clear();
   SyncStructure();
   btVector3 from, to;
   float length = 0;
-  if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return {};
-  RayCollector collector(mask, HitsTriggers(triggers), false);
+  if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return;
+  RayCollector collector(mask, HitsTriggers(triggers), false, rayScratch_);
   dynamics_->rayTest(from, to, collector);
   const btVector3 dir = (to - from).normalized();
-  std::vector<RaycastHit> hits;
   std::sort(collector.records.begin(), collector.records.end(), Nearer);
   for (const Record& r : collector.records) hits.push_back(ToHit(r, from.lerp(to, r.fraction), r.fraction * length, dir));
-  return hits;
 }
 
 bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
@@ -171,10 +183,10 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   btVector3 from, to;
   float length = 0;
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return false;
-  RayCollector collector(mask, HitsTriggers(triggers), true);
+  RayCollector collector(mask, HitsTriggers(triggers), true, rayScratch_);
   dynamics_->rayTest(from, to, collector);
-  if (collector.records.empty()) return false;
-  const Record& nearest = *std::min_element(collector.records.begin(), collector.records.end(), Nearer);
+  if (!collector.hasBest) return false;
+  const Record& nearest = collector.best;
   if (hit) *hit = ToHit(nearest, from.lerp(to, nearest.fraction), nearest.fraction * length, (to - from).normalized());
   return true;
 }

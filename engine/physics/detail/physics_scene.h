@@ -97,6 +97,14 @@ struct JointProxy {
 
 // The Bullet side of a PhysicsWorld: the dynamics world, the proxies of the components, the
 // layer matrix and the contact pairs.
+// One collider met by a query: where along it and with which surface normal.
+struct QueryRecord {
+  ColliderProxy* proxy;
+  float fraction;
+  btVector3 normal;
+  btVector3 point;
+};
+
 class PhysicsScene {
  public:
   PhysicsScene();
@@ -131,6 +139,9 @@ class PhysicsScene {
                QueryTriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                      QueryTriggerInteraction triggers);
+  // Fills `hits` (cleared first, capacity kept), nearest first.
+  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                  std::vector<RaycastHit>& hits);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
                   QueryTriggerInteraction triggers);
@@ -139,6 +150,7 @@ class PhysicsScene {
   static ColliderProxy* ColliderAt(const btCollisionObject* object, int childIndex);
 
  private:
+  std::vector<QueryRecord> rayScratch_;  // reused by ray queries so that they allocate nothing
   struct PairFilter : btOverlapFilterCallback {
     const PhysicsScene* scene = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

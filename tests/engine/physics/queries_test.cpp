@@ -48,11 +48,17 @@ TEST_F(RayRow, RaycastAllIsOrderedAndFiltered) {
       {"short", 3.0f, LayerMask::Everything(), QueryTriggerInteraction::UseGlobal, "a zone"},
       {"mask of nothing", Mathf::Infinity, LayerMask::Nothing(), QueryTriggerInteraction::Collide, ""},
   };
+  std::vector<RaycastHit> reused;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<RaycastHit> hits = Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, c.maxDistance, c.mask, c.triggers);
     EXPECT_EQ(Names(hits), c.hits);
     for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+    // The same answer into a reused list, which is cleared first.
+    reused.push_back(RaycastHit{});
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, reused, c.maxDistance, c.mask, c.triggers),
+              static_cast<int>(hits.size()));
+    EXPECT_EQ(Names(reused), c.hits);
   }
 }
 
