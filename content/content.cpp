@@ -3,6 +3,7 @@
 #include "content/assets/data_assets.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
+#include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/foundation/bootstrapper.h"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
+  RegisterVehicleTemplates(world.templates());
   RegisterBuildList(world.scenes());
 }
 

@@ -1,5 +1,7 @@
 #include "content/assets/data_assets.h"
 
+#include "content/templates/vehicles.h"
+#include "engine/core/world/world.h"
 #include "game/delivery/delivery_data_transfer_obj.h"
 #include "game/foundation/money_display_data.h"
 
@@ -12,8 +14,12 @@ void RegisterDataAssets(engine::AssetRegistry& assets) {
     money->coinPrefKey = kCoinPrefKey;
     return money;
   });
-  // The vehicle and driver tables are filled with the delivery content.
-  assets.Register(kDeliveryData, [] { return std::make_unique<game::DeliveryDataTransferObj>(); });
+  // Its tables point at the vehicle, driver and skin templates, looked up when it first loads.
+  assets.Register(kDeliveryData, [] {
+    auto record = std::make_unique<game::DeliveryDataTransferObj>();
+    FillDeliveryTables(*record, engine::World::current()->templates());
+    return record;
+  });
 }
 
 }  // namespace content

@@ -1,0 +1,183 @@
+#include "content/scenes/delivery_scene.h"
+
+#include <string>
+
+#include "content/assets/data_assets.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/extras/vcam/camera_brain.h"
+#include "engine/extras/vcam/virtual_camera.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light/light.h"
+#include "engine/ui/ui.h"
+#include "game/delivery/delivery_camera_manager.h"
+#include "game/delivery/delivery_controller.h"
+#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/delivery_sound.h"
+#include "game/delivery/delivery_ui_manager.h"
+#include "game/delivery/end_game_ui.h"
+#include "game/delivery/movement_driver.h"
+#include "game/delivery/puzzle_ui.h"
+#include "game/delivery/unused_manager.h"
+#include "game/delivery/vehicle_traps_manager.h"
+#include "game/delivery/vehicles_manager.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+GameObject* Child(Transform* parent, const std::string& name, Vector3 localPosition = {}) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(localPosition);
+  return go;
+}
+
+// The camera the player sees through; the live virtual camera drives it.
+void BuildCameras() {
+  GameObject* main = GameObject::Create("Main Camera");
+  main->SetTag("MainCamera");
+  auto* camera = main->AddComponent<Camera>();
+  camera->SetFieldOfView(55);
+  camera->SetNearClipPlane(0.3f);
+  camera->SetFarClipPlane(300);
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.55f, 0.75f, 0.95f, 1));
+  main->AddComponent<CameraBrain>();
+  main->AddComponent<AudioListener>();
+  main->transform()->SetPositionAndRotation({20, 25, -15}, Quaternion::Euler(50, 0, 0));
+
+  GameObject* cameras = GameObject::Create("DeliveryCameraManager");
+  auto* manager = cameras->AddComponent<game::DeliveryCameraManager>();
+  // Behind and above the vehicle, turning with its heading only, so swipes don't sway the view.
+  auto* follow = Child(cameras->transform(), "VehicleFollowCam")->AddComponent<VirtualCamera>();
+  follow->SetPriority(game::DeliveryCameraManager::kLivePriority);
+  follow->SetBinding(FollowBinding::LockToTargetWithWorldUp);
+  follow->SetFollowOffset({0, 9, -9});
+  follow->SetPositionDamping(0.3f);
+  follow->SetRotationDamping(0.2f);
+  follow->lens().fieldOfView = 55;
+  manager->vehicleFollowCam = follow;
+}
+
+void BuildInputAndSound() {
+  auto* input = GameObject::Create("MovementDriver")->AddComponent<game::MovementDriver>();
+  input->touchGO = GameObject::Create("TouchMarker")->transform();
+  input->followGO = GameObject::Create("FollowMarker")->transform();
+  input->dragGO = GameObject::Create("DragMarker")->transform();
+  input->timeToMaxSpeed = 2;
+  input->timeToStop = 1;
+  input->TiengPhanh = AudioClip::Create("brake", 0.5f);
+
+  GameObject* soundGO = GameObject::Create("DeliverySound");
+  auto* sound = soundGO->AddComponent<game::DeliverySound>();
+  auto* engineSource = Child(soundGO->transform(), "EngineSource")->AddComponent<AudioSource>();
+  engineSource->SetPlayOnAwake(false);
+  engineSource->SetLoop(true);
+  sound->TiengDongCoSource = engineSource;
+  sound->TiengDongCoLoop = AudioClip::Create("engine_idle", 1.0f);
+  sound->TiengPoLoop = AudioClip::Create("engine_drive", 2.0f);
+  sound->TiengDriff = AudioClip::Create("drift", 0.8f);
+  sound->TiengDamXe = AudioClip::Create("crash", 1.0f);
+}
+
+RectTransform* Stretch(GameObject* go) {
+  auto* rect = go->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  return rect;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize) {
+  auto* text = CreateUIObject<Text>(name, parent);
+  auto* rect = text->GetComponent<RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  text->fontSize = fontSize;
+  text->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+  return text;
+}
+
+GameObject* ButtonObject(const std::string& name, Transform* parent, Vector2 position, const std::string& caption) {
+  auto* image = CreateUIObject<Image>(name, parent);
+  image->SetColor(Color(0.2f, 0.65f, 0.3f, 1));
+  auto* rect = image->GetComponent<RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta({260, 90});
+  image->gameObject()->AddComponent<Button>();
+  Text* text = Label("Caption", image->transform(), {0, 0}, {260, 90}, 36);
+  text->SetText(caption);
+  text->SetColor(Color::white());
+  return image->gameObject();
+}
+
+// The puzzle offer and the win screen, both hidden until the run opens them.
+void BuildScreens() {
+  GameObject* canvasGO = CreateUIObject("DeliveryCanvas");
+  canvasGO->AddComponent<Canvas>()->sortingOrder = 10;
+  canvasGO->AddComponent<CanvasScaler>();
+
+  GameObject* managerGO = GameObject::Create("DeliveryUIManager", canvasGO->transform());
+  auto* ui = managerGO->AddComponent<game::DeliveryUIManager>();
+
+  auto* dim = CreateUIObject<Image>("PuzzleDim", canvasGO->transform());
+  dim->SetColor(Color(0, 0, 0, 0.6f));
+  Stretch(dim->gameObject());
+  dim->SetEnabled(false);
+
+  auto* panel = CreateUIObject<Image>("PuzzlePopup", canvasGO->transform());
+  panel->SetColor(Color(0.97f, 0.95f, 0.9f, 1));
+  panel->GetComponent<RectTransform>()->SetSizeDelta({900, 700});
+  GameObject* offer = panel->gameObject();
+  auto* puzzle = offer->AddComponent<game::PuzzleUI>();
+  puzzle->popup = offer;
+  puzzle->puzzleDimBG = dim;
+  puzzle->popupTitleText = Label("Title", offer->transform(), {0, 260}, {800, 80}, 48);
+  puzzle->contentText = Label("Content", offer->transform(), {0, 40}, {800, 300}, 36);
+  puzzle->adBttn = ButtonObject("AdButton", offer->transform(), {-150, -250}, "Skip (ad)");
+  puzzle->okBttn = ButtonObject("OkButton", offer->transform(), {150, -250}, "Play");
+  puzzle->closeBttn = ButtonObject("CloseButton", offer->transform(), {400, 300}, "X");
+  puzzle->puzzleCash = 2000;
+  offer->SetActive(false);
+
+  auto* endPanel = CreateUIObject<Image>("EndGame", canvasGO->transform());
+  endPanel->SetColor(Color(0.1f, 0.12f, 0.18f, 0.85f));
+  Stretch(endPanel->gameObject());
+  Label("Title", endPanel->transform(), {0, 200}, {800, 120}, 72)->SetText("Delivered!");
+  endPanel->gameObject()->SetActive(false);
+  auto* endGame = endPanel->gameObject()->AddComponent<game::EndGameUI>();
+
+  ui->puzzleUI = puzzle;
+  ui->endGameUI = endGame;
+}
+
+}  // namespace
+
+void BuildDeliveryScene(Scene&) {
+  // Managers the puzzle hide-away switches off live under one root, so that coming back
+  // re-enables the controller (its OnEnable is the return from a puzzle).
+  GameObject* root = GameObject::Create("DeliveryManagers");
+  auto* controller = Child(root->transform(), "DeliveryController")->AddComponent<game::DeliveryController>();
+  controller->deliveryDataTransferObj = Assets::Load<game::DeliveryDataTransferObj>(kDeliveryData);
+  controller->moneyDisplayDataObj = Assets::Load<game::MoneyDisplayData>(kMoneyData);
+  Child(root->transform(), "DeliveryMapManager")->AddComponent<game::DeliveryMapManager>();
+  Child(root->transform(), "VehiclesManager")->AddComponent<game::VehiclesManager>();
+  Child(root->transform(), "UnusedManager")->AddComponent<game::UnusedManager>();
+  auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
+  traffic->spawnLimit = 5;
+  traffic->spawnDelay = 3;
+
+  BuildInputAndSound();
+  BuildCameras();
+  BuildScreens();
+
+  // A soft fill from the camera's side; the map's own sun is the key light.
+  GameObject* fill = GameObject::Create("FillLight");
+  fill->transform()->SetRotation(Quaternion::Euler(30, 200, 0));
+  auto* light = fill->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetIntensity(0.3f);
+}
+
+}  // namespace content
