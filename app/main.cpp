@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/content.h"
+#include "content/run_summary.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/backend/windowed/windowed_runner.h"
 #include "engine/core/world/world.h"
@@ -147,5 +148,6 @@ int main(int argc, char** argv) {
     return engine::RunWindowed(windowed);
   }
   headless.headless = true;
+  headless.finished = [](engine::World& world) { std::printf("kerbsprint: %s\n", content::RunSummary(world).c_str()); };
   return engine::RunHeadless(headless, [level](engine::World& world) { StartContent(world, level); });
 }

@@ -39,6 +39,7 @@ int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
     world.Frame(frameTime);
     ++ran;
   }
+  if (options.finished) options.finished(world);
   std::string scenes;
   for (Scene* scene : world.scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
   world.Quit();

@@ -5,15 +5,17 @@
 
 namespace engine {
 
+class World;
+
 struct HeadlessOptions {
   bool headless = true;  // app/main.cpp picks this runner or the windowed one
   long long frames = 600;
   long long seed = 1;
   std::string recordPath;
   std::string replayPath;
+  // Called once the frames have run, before the World quits, so the game can report on the run.
+  std::function<void(World&)> finished;
 };
-
-class World;
 // Fills a new World with the game (content, start-up) before the first frame.
 using GameSetup = std::function<void(World&)>;
 
