@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/delivery_scene.h"
 #include "engine/core/object/game_object.h"
 
 namespace content {
@@ -16,7 +17,7 @@ engine::SceneBuilder Placeholder(std::string name) {
 void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList("Loading", Placeholder("Loading"));
   scenes.AddToBuildList("MainMenu", Placeholder("MainMenu"));
-  scenes.AddToBuildList(kDeliverySceneName, Placeholder(kDeliverySceneName));
+  scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = "map" + std::to_string(map);
