@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/assets/data_assets.h"
+#include "content/levels/map0_levels.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
@@ -15,6 +16,7 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterMap0Details(world.templates());
   RegisterBuildList(world.scenes());
 }
 

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content.h"
+#include "content/levels/map0_levels.h"
+#include "content/run_summary.h"
+#include "engine/core/input/input_recording.h"
+#include "game/delivery/delivery_controller.h"
+#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/vehicles_manager.h"
+#include "game/levels/level_controller.h"
+#include "tests/harness/test_world.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+// The nearest point of any lane's baked lists, in world space.
+float DistanceToRoad(const Map& map, engine::Vector3 at) {
+  float best = 1e9f;
+  for (const auto& lane : map.wayDetectors) {
+    if (!lane) continue;
+    for (const auto* lists : {&lane->straightLocalInfos, &lane->turnLocalInfos}) {
+      for (const MovePathInfo& info : *lists) {
+        for (engine::Vector3 p : info.movePath) best = std::min(best, engine::Vector3::Distance(lane->transform()->TransformPoint(p), at));
+      }
+    }
+  }
+  return best;
+}
+
+class LevelSetUpTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelSetUpTest, FindsItsStartLaneAndPutsEveryMarkerOnTheRoad) {
+  const int level = GetParam();
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), level);
+  LevelController* flow = LevelController::Instance();
+  ASSERT_TRUE(tw.RunUntil([&] { return !flow->isloading; }, 200));
+  tw.Step(3);
+  DeliveryMapManager* maps = DeliveryMapManager::Instance();
+  ASSERT_TRUE(maps && maps->spawnedMap);
+  const Map& map = *maps->spawnedMap;
+  ASSERT_TRUE(map.spawnedMapDetail);
+  const MapDetail& detail = *map.spawnedMapDetail;
+  EXPECT_EQ(detail.activeLvl, level);
+  ASSERT_TRUE(map.startWayDetector) << "no lane " << detail.selectedStartWayID;
+  EXPECT_EQ(map.startWayDetector->wayID, detail.selectedStartWayID);
+  ASSERT_NE(VehiclesManager::Instance()->spawnedVehicle.get(), nullptr);
+  EXPECT_NE(VehiclesManager::Instance()->spawnedPlayer.get(), nullptr);
+  ASSERT_FALSE(detail.givePackageGOs.empty());
+  for (const auto& customer : detail.givePackageGOs) {
+    ASSERT_TRUE(customer);
+    EXPECT_LT(DistanceToRoad(map, customer->transform()->position()), 0.6f) << customer->gameObject()->name();
+  }
+  ASSERT_TRUE(detail.endRoadGO);
+  EXPECT_LT(DistanceToRoad(map, detail.endRoadGO->transform()->position()), 0.6f);
+  EXPECT_FALSE(detail.missionStr.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Map0, LevelSetUpTest, ::testing::Range(1, kMap0Levels + 1));
+
+TEST(LevelPlansTest, GrowHarderAndCarryPuzzlesAndNights) {
+  const auto& plans = Map0LevelPlans();
+  ASSERT_EQ(plans.size(), static_cast<size_t>(kMap0Levels));
+  EXPECT_LT(plans.front().customers.size(), plans.back().customers.size());
+  int puzzles = 0, nights = 0;
+  for (const LevelPlan& plan : plans) {
+    nights += plan.night;
+    for (const auto& customer : plan.customers) puzzles += !customer.puzzleID.empty();
+  }
+  EXPECT_GT(puzzles, 0);
+  EXPECT_GT(nights, 0);
+}
+
+TEST(RecordedInputTest, FinishesLevelOne) {
+  const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content/recordings/level1.input";
+  std::string error;
+  auto replay = engine::InputReplay::LoadFromFile(file, &error);
+  ASSERT_TRUE(replay) << error;
+  engine::testing::TestWorld tw;
+  tw.world().SetInputFeed([&replay](int frame, engine::InputState& input) { replay->Feed(frame, input); });
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 1);
+  ASSERT_TRUE(tw.RunUntil([] { return ReachedEndOfRoad(); }, 720));
+  DeliveryController* run = DeliveryController::Instance();
+  EXPECT_EQ(run->deliveryDoneCount, 1);
+  EXPECT_EQ(run->crashCount, 0);
+  EXPECT_NE(RunSummary(tw.world()).find("end of the road reached"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace content
