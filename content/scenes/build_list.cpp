@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "engine/core/object/game_object.h"
 
@@ -21,7 +22,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = "map" + std::to_string(map);
-    scenes.AddToBuildList(name, Placeholder(name));
+    scenes.AddToBuildList(name, maps::MapSceneBuilder(name));
   }
   for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
 }
