@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "engine/core/object/game_object.h"
@@ -22,7 +23,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = "map" + std::to_string(map);
-    scenes.AddToBuildList(name, maps::MapSceneBuilder(name));
+    scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
   for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
 }
