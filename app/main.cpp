@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -58,7 +59,19 @@ bool HasDisplay() {
 
 }  // namespace
 
+static int Run(int argc, char** argv);
+
+// Content that fails to load stops the run with the file and field named, and status 1.
 int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kerbsprint: %s\n", e.what());
+    return 1;
+  }
+}
+
+static int Run(int argc, char** argv) {
   engine::HeadlessOptions headless;
   engine::WindowedOptions windowed;
   int level = 0;
