@@ -16,12 +16,15 @@
 #include "game/delivery/end_road_go.h"
 #include "game/delivery/get_package_go.h"
 #include "game/delivery/give_package_go.h"
+#include "game/foundation/authoring.h"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
+
+using game::authoring::Paint;
 
 constexpr const char* kFile = "content/levels/map0_levels.cpp";
 constexpr float kTileSize = 10;
@@ -103,12 +106,6 @@ void CheckPlan(const LevelPlan& plan) {
     }
   }
   CheckSpot(plan.level, "endRoad", plan.endRoad);
-}
-
-MaterialPtr Paint(const std::string& name, Color color) {
-  auto material = std::make_shared<Material>(name);
-  material->SetColor(color);
-  return material;
 }
 
 void Model(Transform* parent, PrimitiveType type, Vector3 scale, Vector3 localPosition, const MaterialPtr& material) {

@@ -21,6 +21,7 @@
 #include "game/delivery/unused_manager.h"
 #include "game/delivery/vehicle_traps_manager.h"
 #include "game/delivery/vehicles_manager.h"
+#include "game/foundation/authoring.h"
 
 namespace content {
 
@@ -28,11 +29,7 @@ using namespace engine;
 
 namespace {
 
-GameObject* Child(Transform* parent, const std::string& name, Vector3 localPosition = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(localPosition);
-  return go;
-}
+using game::authoring::Child;
 
 // The camera the player sees through; the live virtual camera drives it.
 void BuildCameras() {

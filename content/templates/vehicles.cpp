@@ -24,6 +24,7 @@
 #include "game/delivery/vehicle_next_road_part_detector.h"
 #include "game/delivery/vehicle_player_animations_controller.h"
 #include "game/delivery/vehicles.h"
+#include "game/foundation/authoring.h"
 
 namespace content {
 
@@ -31,33 +32,10 @@ using namespace engine;
 
 namespace {
 
-GameObject* Child(Transform* parent, const std::string& name, Vector3 localPosition = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(localPosition);
-  return go;
-}
-
-Rigidbody* KinematicBody(GameObject* go) {
-  auto* body = go->AddComponent<Rigidbody>();
-  body->SetIsKinematic(true);
-  body->SetUseGravity(false);
-  return body;
-}
-
-BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger, bool enabled = true) {
-  auto* box = go->AddComponent<BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(center);
-  box->SetIsTrigger(trigger);
-  box->SetEnabled(enabled);
-  return box;
-}
-
-MaterialPtr Paint(const std::string& name, Color color) {
-  auto material = std::make_shared<Material>(name);
-  material->SetColor(color);
-  return material;
-}
+using game::authoring::Child;
+using game::authoring::KinematicBody;
+using game::authoring::Box;
+using game::authoring::Paint;
 
 // A visible box of the given size, centred at `localPosition`.
 void Shell(Transform* parent, const std::string& name, Vector3 size, Vector3 localPosition, MaterialPtr material) {

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material/material.h"
+#include "game/foundation/game_namespace.h"
+
+// Small builders for the templates and scenes that content (and test fixtures) author in code.
+namespace game::authoring {
+
+// A child object of `parent` at a local position.
+GameObject* Child(Transform* parent, const std::string& name, Vector3 localPosition = {});
+// A kinematic body without gravity: what moves by its transform yet reports contacts.
+Rigidbody* KinematicBody(GameObject* go);
+BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger, bool enabled = true);
+// A material of one colour.
+MaterialPtr Paint(const std::string& name, Color color);
+
+}  // namespace game::authoring
