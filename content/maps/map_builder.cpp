@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/maps/map_layers.h"
+#include "content/maps/map_visuals.h"
 #include "content/maps/night_lamps.h"
 #include "content/maps/piece_plan.h"
 #include "engine/extras/spline/bezier_spline.h"
@@ -96,6 +97,7 @@ void BuildPiece(const MapDesc& map, const TileDesc& tile, Transform* roads, Buil
   surface->SetLayer(kGroundLayer);
   Box(surface, {map.tileSize, 0.2f, map.tileSize}, {}, false);
   surface->AddComponent<game::RoadCollider>()->roadPath = road;
+  AddRoadLook(map, tile, go->transform());
 
   for (const LanePlan& lane : plan.lanes) built.lanes.push_back({BuildLane(map, road, lane), lane.where});
   for (const MarkerPlan& marker : plan.markers) BuildMarker(road, marker, built);
@@ -119,6 +121,7 @@ void BuildGround(const MapDesc& map, Transform* root) {
   GameObject* ground = Child(root, "Ground", {(lo.x + hi.x) / 2, -0.55f, (lo.z + hi.z) / 2});
   ground->SetLayer(kGroundLayer);
   Box(ground, {hi.x - lo.x + s, 1, hi.z - lo.z + s}, {}, false);
+  AddBoxLook(ground->transform(), {hi.x - lo.x + s, 1, hi.z - lo.z + s}, kGroundColor);
 }
 
 void BuildLights(const MapDesc& map, game::Map* target, BuiltMap& built) {
@@ -176,6 +179,7 @@ BuiltMap BuildMap(const MapDesc& map, Problems& problems) {
     GameObject* go = Child(scenery, item.name, {centre.x + item.offset.x, item.size.y / 2, centre.z + item.offset.y});
     go->SetLayer(kSceneryLayer);
     Box(go, item.size, {}, false);
+    AddBoxLook(go->transform(), item.size, kSceneryColor);
     ++built.scenery;
   }
   BuildGround(map, root->transform());
