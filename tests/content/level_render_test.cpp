@@ -1,0 +1,131 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "content/content.h"
+#include "content/maps/map_visuals.h"
+#include "content/templates/vehicles.h"
+#include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_window.h"
+#include "engine/backend/windowed/png_file.h"
+#include "engine/core/object/transform.h"
+#include "engine/render/camera/camera.h"
+#include "game/delivery/vehicles.h"
+#include "game/delivery/vehicles_manager.h"
+#include "tests/harness/test_world.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// Mesa unloads its driver with the last window, and LeakSanitizer then takes whatever the
+// driver's own globals still held for leaks. Keeping the loaded driver in place keeps them in view.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        for (const char* driver : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"}) {
+          if (name && std::strstr(name, driver)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+struct Pixel {
+  int r, g, b;
+};
+
+// Screen points count from the bottom-left, image rows from the top.
+Pixel At(const RgbaImage& image, int x, int yFromBottom) {
+  const size_t i = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
+                    static_cast<size_t>(x)) * 4;
+  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+}
+
+// A lit or shaded material colour keeps its channels' proportions: light and ambient scale them
+// all alike, but for the daylight's slight warmth.
+bool IsShadeOf(Pixel p, Color material) {
+  const float k[3] = {p.r / (255.0f * material.r), p.g / (255.0f * material.g), p.b / (255.0f * material.b)};
+  const float lo = std::min({k[0], k[1], k[2]}), hi = std::max({k[0], k[1], k[2]});
+  return std::max({p.r, p.g, p.b}) > 40 && hi < lo * 1.3f;
+}
+
+// The share of the pixels within `radius` of a screen point that are a shade of the colour.
+float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int radius = 5) {
+  int shade = 0, all = 0;
+  for (int y = static_cast<int>(screen.y) - radius; y <= static_cast<int>(screen.y) + radius; ++y) {
+    for (int x = static_cast<int>(screen.x) - radius; x <= static_cast<int>(screen.x) + radius; ++x) {
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+      ++all;
+      shade += IsShadeOf(At(image, x, y), material);
+    }
+  }
+  return all ? static_cast<float>(shade) / static_cast<float>(all) : 0.0f;
+}
+
+// Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
+TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
+  WindowSettings settings;
+  settings.hidden = true;
+  settings.vsync = false;
+  std::string error;
+  auto window = GlWindow::Open(settings, &error);
+  if (!window) GTEST_SKIP() << error;
+  PinGlDriver();
+  auto renderer = std::make_unique<FrameRenderer>();
+  ASSERT_TRUE(renderer->ok()) << renderer->error();
+
+  engine::testing::TestWorld tw;
+  tw->screen().width = 540;
+  tw->screen().height = 960;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 1);
+  tw.Step(120);
+  renderer->Render(tw.world());
+  const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
+  ASSERT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;
+  RgbaImage image;
+  ASSERT_TRUE(ReadPng(path, image, &error)) << error;
+  std::filesystem::remove(path);
+  ASSERT_EQ(image.width, 540);
+  ASSERT_EQ(image.height, 960);
+
+  // Not blank and not one colour: a real picture has a great many distinct colours.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    colours.insert(uint32_t(image.pixels[i]) << 16 | uint32_t(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 100u);
+
+  game::Vehicles* vehicle = game::VehiclesManager::Instance()->spawnedVehicle.get();
+  ASSERT_NE(vehicle, nullptr);
+  Transform* chassis = vehicle->transform()->Find("Body/Chassis");
+  ASSERT_NE(chassis, nullptr);
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+
+  // The chassis' back, which the chasing camera faces, is the body colour.
+  const VehicleSpec& car = kVehicles[0];
+  ASSERT_STREQ(car.vehicleID, kDefaultVehicleID);
+  const Vector3 back = camera->WorldToScreenPoint(chassis->TransformPoint({0, 0, -1.1f}));
+  EXPECT_GT(ShadeShare(image, back, Color(car.r, car.g, car.b, 1)), 0.8f) << "vehicle at " << back.x << "," << back.y;
+  EXPECT_LT(ShadeShare(image, back, maps::kRoadColor), 0.2f);
+
+  // Some way ahead of the vehicle, on its lane, lies the road.
+  const Vector3 ahead = camera->WorldToScreenPoint(vehicle->transform()->TransformPoint({0, 0.02f, 5}));
+  EXPECT_GT(ShadeShare(image, ahead, maps::kRoadColor), 0.8f) << "road at " << ahead.x << "," << ahead.y;
+  EXPECT_LT(ShadeShare(image, ahead, Color(car.r, car.g, car.b, 1)), 0.2f);
+}
+
+}  // namespace
+}  // namespace content
