@@ -1,16 +1,17 @@
 #include "content/maps/map_visuals.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/object/game_object.h"
 #include "engine/render/mesh/mesh_filter.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/renderer/mesh_renderer.h"
+#include "game/foundation/authoring.h"
 
 namespace content::maps {
 
 using namespace engine;
+using game::authoring::Paint;
 
 namespace {
 
@@ -21,12 +22,6 @@ void Slab(Transform* parent, const std::string& name, Vector3 size, Vector3 loca
   go->GetComponent<MeshFilter>()->SetSharedMesh(Primitives::Cube(size));
   go->transform()->SetLocalPosition(localPosition);
   go->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-}
-
-MaterialPtr Paint(const std::string& name, Color color) {
-  auto material = std::make_shared<Material>(name);
-  material->SetColor(color);
-  return material;
 }
 
 }  // namespace
