@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/app/application_info.h"
-#include "engine/core/input/input_recording.h"
 #include "engine/core/prefs/prefs_path.h"
+#include "engine/core/world/input_session.h"
 #include "engine/core/world/world.h"
 
 namespace engine {
@@ -18,18 +18,12 @@ int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
   config.prefsPath = DefaultPrefsPath("kerbsprint");
   World world(std::move(config));
 
-  std::optional<InputReplay> replay;
-  if (!options.replayPath.empty()) {
-    std::string error;
-    replay = InputReplay::LoadFromFile(options.replayPath, &error);
-    if (!replay) {
-      std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
-      return 1;
-    }
-    world.SetInputFeed([&replay](int frame, InputState& input) { replay->Feed(frame, input); });
+  InputSession input;
+  std::string error;
+  if (!input.Open(world, options.replayPath, options.recordPath, &error)) {
+    std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
+    return 1;
   }
-  InputRecorder recorder;
-  if (!options.recordPath.empty()) world.input().SetEventListener(recorder.Listener());
 
   if (setup) setup(world);
 
@@ -43,8 +37,9 @@ int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
   std::string scenes;
   for (Scene* scene : world.scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
   world.Quit();
-  if (!options.recordPath.empty() && !recorder.SaveToFile(options.recordPath)) {
-    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s'\n", options.recordPath.c_str());
+  if (!input.Close(&error)) {
+    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s': %s\n", options.recordPath.c_str(),
+                 error.c_str());
     return 1;
   }
   std::printf("kerbsprint: headless run of %lld frames (%.2f s of game time), seed %lld; scenes loaded at the end: %s\n",

@@ -19,7 +19,7 @@
 #include "engine/backend/windowed/sdl_clipboard.h"
 #include "engine/backend/windowed/sdl_input.h"
 #include "engine/core/app/application_info.h"
-#include "engine/core/input/input_recording.h"
+#include "engine/core/world/input_session.h"
 #include "engine/core/prefs/prefs_path.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/clipboard/clipboard.h"
@@ -83,17 +83,11 @@ int RunWindowed(const WindowedOptions& options) {
   world.input().mousePresent = true;
   world.input().touchSupported = SDL_GetNumTouchDevices() > 0;
 
-  std::optional<InputReplay> replay;
-  if (!options.replayPath.empty()) {
-    replay = InputReplay::LoadFromFile(options.replayPath, &error);
-    if (!replay) {
-      std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
-      return 1;
-    }
-    world.SetInputFeed([&replay](int frame, InputState& input) { replay->Feed(frame, input); });
+  InputSession input;
+  if (!input.Open(world, options.replayPath, options.recordPath, &error)) {
+    std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
+    return 1;
   }
-  InputRecorder recorder;
-  if (!options.recordPath.empty()) world.input().SetEventListener(recorder.Listener());
 
   if (options.setup) options.setup(world, options.level);
   if (world.scenes().buildListCount() == 0) {
@@ -184,8 +178,9 @@ int RunWindowed(const WindowedOptions& options) {
                 window->renderer().c_str());
   }
   world.Quit();
-  if (!options.recordPath.empty() && !recorder.SaveToFile(options.recordPath)) {
-    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s'\n", options.recordPath.c_str());
+  if (!input.Close(&error)) {
+    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s': %s\n", options.recordPath.c_str(),
+                 error.c_str());
     status = 1;
   }
   renderer.reset();

@@ -48,6 +48,7 @@ class Scene final : public Object {
   State state_ = State::Loading;
   bool lifecycle_;  // false for the engine's staging and prototype scenes: nothing there runs
   bool persistent_ = false;
+  bool implicit_ = false;  // the untitled scene of objects made before the first scene loaded
 };
 
 // Name or path lookup below a set of roots; shared by the global and scene-scoped Find.

@@ -183,6 +183,7 @@ Scene& SceneManager::CreationTarget() {
   if (Scene* active = active_.get()) return *active;
   auto untitled = std::make_unique<Scene>("Untitled", nextHandle_++, -1, true);
   untitled->state_ = Scene::State::Loaded;
+  untitled->implicit_ = true;
   Scene* raw = untitled.get();
   scenes_.push_back(std::move(untitled));
   active_ = raw;
@@ -248,7 +249,20 @@ void SceneManager::Activate(AsyncOperation& op) {
   for (auto& root : roots) {
     if (root) world_.RefreshLifecycle(*root);
   }
+  DropEmptyImplicitScenes();
   sceneLoaded.Raise(scene, mode);
+}
+
+// The untitled scene only holds what was made before the first scene loaded; once that has moved
+// to the persistent scene it goes quietly.
+void SceneManager::DropEmptyImplicitScenes() {
+  bool wasActive = false;
+  std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) {
+    if (!s->implicit_ || !s->roots_.empty()) return false;
+    wasActive = wasActive || active_.get() == s.get();
+    return true;
+  });
+  if (wasActive) PickActiveAfterRemoval();
 }
 
 void SceneManager::DestroyScene(Scene& scene) {

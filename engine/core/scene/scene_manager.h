@@ -87,6 +87,7 @@ class SceneManager {
   void Complete(AsyncOperation& op);
   void DestroyScene(Scene& scene);
   void PickActiveAfterRemoval();
+  void DropEmptyImplicitScenes();
 
   struct BuildEntry {
     std::string name;

@@ -52,6 +52,16 @@ TEST_F(SceneManagerTest, SingleLoadKeepsOnlyThePersistentScene) {
   EXPECT_EQ(trace[4], "map0-root.Awake");
 }
 
+TEST_F(SceneManagerTest, ObjectsMadeBeforeTheFirstSceneLeaveNoEmptySceneBehind) {
+  GameObject* early = GameObject::Create("early");  // no scene loaded yet: an untitled one takes it
+  EXPECT_EQ(early->scene()->name(), "Untitled");
+  Object::DontDestroyOnLoad(early);
+  sm().LoadScene("menu", LoadSceneMode::Additive);
+  tw.Step();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"menu", "DontDestroyOnLoad"}));
+  EXPECT_EQ(sm().GetActiveScene()->name(), "menu");
+}
+
 TEST_F(SceneManagerTest, SynchronousLoadCompletesAtTheStartOfTheNextFrame) {
   AsyncOperationPtr op = sm().LoadScene("menu");
   EXPECT_FALSE(op->isDone());
