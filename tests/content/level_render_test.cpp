@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,37 +18,16 @@
 #include "engine/render/camera/camera.h"
 #include "game/delivery/vehicles.h"
 #include "game/delivery/vehicles_manager.h"
+#include "tests/harness/render_test_support.h"
 #include "tests/harness/test_world.h"
 
 namespace content {
 namespace {
 
 using namespace engine;
-
-// Mesa unloads its driver with the last window, and LeakSanitizer then takes whatever the
-// driver's own globals still held for leaks. Keeping the loaded driver in place keeps them in view.
-void PinGlDriver() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        for (const char* driver : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"}) {
-          if (name && std::strstr(name, driver)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
-
-struct Pixel {
-  int r, g, b;
-};
-
-// Screen points count from the bottom-left, image rows from the top.
-Pixel At(const RgbaImage& image, int x, int yFromBottom) {
-  const size_t i = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
-                    static_cast<size_t>(x)) * 4;
-  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
-}
+using engine::testing::Pixel;
+using engine::testing::PixelAt;
+using engine::testing::PinGlDriver;
 
 // A lit or shaded material colour keeps its channels' proportions: light and ambient scale them
 // all alike, but for the daylight's slight warmth.
@@ -67,7 +44,7 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
     for (int x = static_cast<int>(screen.x) - radius; x <= static_cast<int>(screen.x) + radius; ++x) {
       if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
       ++all;
-      shade += IsShadeOf(At(image, x, y), material);
+      shade += IsShadeOf(PixelAt(image, x, y), material);
     }
   }
   return all ? static_cast<float>(shade) / static_cast<float>(all) : 0.0f;

@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cmath>
 #include <cstdio>
@@ -22,28 +20,11 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "engine/ui/ui_objects.h"
+#include "tests/harness/render_test_support.h"
 #include "tests/harness/test_world.h"
 
 namespace engine::testing {
 namespace {
-
-struct Pixel {
-  int r, g, b;
-};
-
-// Mesa unloads its driver with the last window, and LeakSanitizer then takes whatever the
-// driver's own globals still held for leaks. Keeping the loaded driver in place keeps them in view.
-void PinGlDriver() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        for (const char* driver : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"}) {
-          if (name && std::strstr(name, driver)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
 
 // A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
 class WindowedRenderTest : public ::testing::Test {
@@ -68,13 +49,6 @@ class WindowedRenderTest : public ::testing::Test {
     renderer_->Render(tw.world());
     return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
   }
-  // Screen points count from the bottom-left, image rows from the top.
-  static Pixel At(const RgbaImage& image, int x, int yFromBottom) {
-    const size_t i = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
-                      static_cast<size_t>(x)) * 4;
-    return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
-  }
-
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<FrameRenderer> renderer_;
 };
@@ -111,9 +85,9 @@ TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) 
   Camera* camera = Camera::main();
   ASSERT_NE(camera, nullptr);
   const Vector3 box = camera->WorldToScreenPoint(GameObject::Find("Box")->transform()->position());
-  ExpectShadeOf(At(image, static_cast<int>(box.x), static_cast<int>(box.y)), kDemoBoxColor, "box");
+  ExpectShadeOf(PixelAt(image, static_cast<int>(box.x), static_cast<int>(box.y)), kDemoBoxColor, "box");
   const Vector3 ground = camera->WorldToScreenPoint({1.5f, 0, -3.5f});
-  ExpectShadeOf(At(image, static_cast<int>(ground.x), static_cast<int>(ground.y)), kDemoGroundColor, "ground");
+  ExpectShadeOf(PixelAt(image, static_cast<int>(ground.x), static_cast<int>(ground.y)), kDemoGroundColor, "ground");
 
   // What is written to the PNG is exactly the frame.
   const auto path = std::filesystem::temp_directory_path() / "ks_windowed_render_test.png";
@@ -168,7 +142,7 @@ TEST_P(LabelRenderTest, GlyphPixelsFallInsideTheLabelsRectangle) {
   double sumX = 0, sumY = 0;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const Pixel p = At(image, x, y);
+      const Pixel p = PixelAt(image, x, y);
       if (p.g < 40) continue;
       EXPECT_LT(p.r + p.b, 20) << "only the label's colour is drawn";
       if (x >= x0 && x < x1 && y >= y0 && y < y1) {

@@ -1,0 +1,38 @@
+#pragma once
+// Shared by the tests that draw through the windowed backend and read the pixels back.
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/backend/windowed/png_file.h"
+
+namespace engine::testing {
+
+// Mesa unloads its driver with the last window, and LeakSanitizer then takes whatever the
+// driver's own globals still held for leaks. Keeping the loaded driver in place keeps them in view.
+inline void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        for (const char* driver : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"}) {
+          if (name && std::strstr(name, driver)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+struct Pixel {
+  int r, g, b;
+};
+
+// Screen points count from the bottom-left, image rows from the top.
+inline Pixel PixelAt(const RgbaImage& image, int x, int yFromBottom) {
+  const size_t i = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
+                    static_cast<size_t>(x)) * 4;
+  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+}
+
+}  // namespace engine::testing
