@@ -15,9 +15,6 @@ namespace {
 
 using namespace fixtures;
 
-// Frames and physics steps of 1/64 s, exact in binary: one step a frame.
-constexpr float kStep = 1.0f / 64;
-
 class DeliveryRunTest : public ::testing::Test {
  protected:
   DeliveryRunTest() : tw(engine::testing::TestWorld::Options{.frameTime = kStep}) {}

@@ -20,9 +20,6 @@ struct Driving : Behaviour {
   }
 };
 
-// Frames and physics steps of 1/64 s, exact in binary.
-constexpr float kStep = 1.0f / 64;
-
 class DeliverySoundTest : public ::testing::Test {
  protected:
   DeliverySoundTest() : tw(engine::testing::TestWorld::Options{.frameTime = kStep}) {}

@@ -12,10 +12,6 @@ using namespace fixtures;
 
 struct Coin : Behaviour {};
 
-// Frames and physics steps of 1/64 s, exact in binary: one step a frame, and counters that
-// reach their limits exactly.
-constexpr float kStep = 1.0f / 64;
-
 class MovementDriverTest : public ::testing::Test {
  protected:
   MovementDriverTest() : tw(engine::testing::TestWorld::Options{.frameTime = kStep}) {}

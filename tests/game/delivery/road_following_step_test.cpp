@@ -16,21 +16,11 @@ namespace {
 using namespace fixtures;
 using Points = std::vector<Vector3>;
 
-// Frames and physics steps of 1/64 s, exact in binary: one step a frame, and timers that reach
-// their limits exactly (2.5 s is 160 steps, 1 s is 64).
-constexpr float kStep = 1.0f / 64;
-
-class RoadFollowingStepTest : public ::testing::Test {
+class RoadFollowingStepTest : public SpawnedVehicleTest {
  protected:
-  RoadFollowingStepTest() : tw(engine::testing::TestWorld::Options{.frameTime = kStep}) {}
   void SetUp() override {
-    Time::SetFixedDeltaTime(kStep);
-    scene = BuildDeliveryScene();
-    roads = BuildRoadNetwork();
-    UseStartLane(scene, roads, roads.straightNorth);
-    scene.vehicles->_GameplaySetup();
-    ASSERT_TRUE(scene.vehicles->spawnedVehicle);
-    follower = scene.vehicles->spawnedVehicle->GetComponent<DeliveryMovement>();
+    SpawnedVehicleTest::SetUp();
+    if (HasFatalFailure()) return;
     vehicle = follower->transform();
   }
   // The vehicle at `lane`'s entry, driving it after `checkpoint`, the path rebuilt.
@@ -50,10 +40,6 @@ class RoadFollowingStepTest : public ::testing::Test {
     return go->transform();
   }
 
-  engine::testing::TestWorld tw;
-  DeliveryScene scene;
-  RoadNetwork roads;
-  DeliveryMovement* follower = nullptr;
   Transform* vehicle = nullptr;
 };
 

@@ -21,22 +21,13 @@ namespace {
 
 using namespace fixtures;
 
-// Frames and physics steps of 1/64 s, exact in binary.
-constexpr float kStep = 1.0f / 64;
-
 // The delivery scene with the vehicle spawned on StraightNorth at the origin, facing +z, and the
 // scene started (the sound handlers attached). Markers are entered by calling the handler.
-class VehicleTriggersTest : public ::testing::Test {
+class VehicleTriggersTest : public SpawnedVehicleTest {
  protected:
-  VehicleTriggersTest() : tw(engine::testing::TestWorld::Options{.frameTime = kStep}) {}
   void SetUp() override {
-    Time::SetFixedDeltaTime(kStep);
-    scene = BuildDeliveryScene();
-    roads = BuildRoadNetwork();
-    UseStartLane(scene, roads, roads.straightNorth);
-    scene.vehicles->_GameplaySetup();
-    ASSERT_TRUE(scene.vehicles->spawnedVehicle);
-    follower = scene.vehicles->spawnedVehicle->GetComponent<DeliveryMovement>();
+    SpawnedVehicleTest::SetUp();
+    if (HasFatalFailure()) return;
     detector = scene.vehicles->spawnedVehicle->GetComponent<VehicleColliderDetector>();
     tw.Step();
   }
@@ -58,10 +49,6 @@ class VehicleTriggersTest : public ::testing::Test {
   int CrashSounds() { return AudioEngine::Current().nullBackend()->PlayCount("crash"); }
   bool Won() const { return scene.endGame->gameObject()->activeSelf(); }
 
-  engine::testing::TestWorld tw;
-  DeliveryScene scene;
-  RoadNetwork roads;
-  DeliveryMovement* follower = nullptr;
   VehicleColliderDetector* detector = nullptr;
 };
 
