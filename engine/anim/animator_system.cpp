@@ -18,9 +18,6 @@ int AnimatorSystem::animatorCount() const {
 }
 
 void AnimatorSystem::Update() {
-  // A system made while the hooks run shifts the hook list, which could run this hook twice.
-  if (world_.time().frameCount == lastFrame_) return;
-  lastFrame_ = world_.time().frameCount;
 
   const float scaled = static_cast<float>(world_.time().deltaTime);
   const float unscaled = static_cast<float>(world_.time().unscaledDeltaTime);

@@ -24,7 +24,6 @@ class AnimatorSystem : public WorldSystem {
 
   World& world_;
   std::vector<Ref<Animator>> animators_;
-  int lastFrame_ = -1;
 };
 
 }  // namespace engine

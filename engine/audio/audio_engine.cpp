@@ -149,9 +149,6 @@ float AudioEngine::TimeOf(VoiceId voice) const {
 }
 
 void AudioEngine::Update() {
-  // A system made while the hooks run shifts the hook list, which could run this hook twice.
-  if (world_.time().frameCount == lastFrame_) return;
-  lastFrame_ = world_.time().frameCount;
 
   const float dt = static_cast<float>(world_.time().unscaledDeltaTime);
   std::vector<VoiceId> ended;

@@ -89,7 +89,6 @@ class AudioEngine : public WorldSystem {
   VoiceId nextId_ = 1;
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;
-  int lastFrame_ = -1;
 };
 
 }  // namespace engine

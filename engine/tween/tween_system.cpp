@@ -30,9 +30,6 @@ TweenHandle TweenSystem::Start(std::unique_ptr<detail::TweenDriver> driver, floa
 }
 
 void TweenSystem::Update() {
-  // A system made while the hooks run shifts the hook list, which could run this hook twice.
-  if (world_.time().frameCount == lastFrame_) return;
-  lastFrame_ = world_.time().frameCount;
 
   const float scaled = static_cast<float>(world_.time().deltaTime);
   const float unscaled = static_cast<float>(world_.time().unscaledDeltaTime);

@@ -60,7 +60,6 @@ class TweenSystem : public WorldSystem {
   std::vector<std::shared_ptr<detail::TweenRecord>> pending_;  // made during the pass
   Ease defaultEase_ = Ease::OutQuad;
   bool inPass_ = false;
-  int lastFrame_ = -1;
 };
 
 }  // namespace engine

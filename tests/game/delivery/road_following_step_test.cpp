@@ -7,7 +7,7 @@
 #include "game/delivery/vehicle_animations_controller.h"
 #include "game/delivery/vehicle_next_road_part_detector.h"
 #include "game/delivery/vehicle_player_animations_controller.h"
-#include "tests/game/delivery/fixtures/delivery_fixtures.h"
+#include "tests/game/delivery/fixtures/spawned_vehicle_test.h"
 #include "tests/harness/test_world.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/delivery/trap_hit.h"
 #include "game/delivery/vehicle_collider_detector.h"
 #include "game/delivery/way3_trap.h"
-#include "tests/game/delivery/fixtures/delivery_fixtures.h"
+#include "tests/game/delivery/fixtures/spawned_vehicle_test.h"
 #include "tests/harness/test_world.h"
 
 namespace game {
