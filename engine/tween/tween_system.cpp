@@ -8,7 +8,7 @@
 namespace engine {
 
 TweenSystem::TweenSystem(World& world) : world_(world) {
-  world.AddHook(FrameSlot::AfterUpdate, 0, [this] { Update(); });
+  world.AddHook(frame_order::kTweens, [this] { Update(); });
 }
 
 TweenSystem::~TweenSystem() = default;

@@ -50,8 +50,8 @@ void World::MakeCurrent() {
   ObjectRegistry::SetCurrent(&registry_);
 }
 
-void World::AddHook(FrameSlot slot, int order, std::function<void()> hook) {
-  Hook h{slot, order, std::move(hook)};
+void World::AddHook(FramePoint point, std::function<void()> hook) {
+  Hook h{point.slot, point.order, std::move(hook)};
   // A hook added while hooks run (a system made on first use inside one) waits for the run to end:
   // the list must not move under the running hook.
   if (runningHooks_ > 0) {

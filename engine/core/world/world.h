@@ -21,6 +21,7 @@
 #include "engine/core/random/random.h"
 #include "engine/core/scene/scene_manager.h"
 #include "engine/core/world/time_state.h"
+#include "engine/core/world/frame_order.h"
 #include "engine/core/world/world_config.h"
 #include "engine/core/world/world_system.h"
 
@@ -44,7 +45,7 @@ class World {
   static World* current() { return current_; }
   void MakeCurrent();
 
-  // One frame, in this order:
+  // One frame, in this order (frame_order.h places each layer's hooks in it):
   //  1. main-thread dispatcher drains;  2. scene operations advance and activate;
   //  3. input is latched;  4. Start of behaviours not yet started;
   //  5. fixed steps: FixedUpdate, physics, contacts, WaitForFixedUpdate routines;
@@ -98,8 +99,9 @@ class World {
     auto it = systems_.find(typeid(S));
     return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
-  // Work of a higher layer at a point of the frame; lower order runs first.
-  void AddHook(FrameSlot slot, int order, std::function<void()> hook);
+  // Work of a higher layer at a point of the frame (see frame_order.h); lower order runs first.
+  void AddHook(FramePoint point, std::function<void()> hook);
+  void AddHook(FrameSlot slot, int order, std::function<void()> hook) { AddHook(FramePoint{slot, order}, std::move(hook)); }
 
   // --- Object model plumbing, for GameObject, Component and SceneManager ---
   uint64_t NextCreationSeq() { return ++creationSeq_; }

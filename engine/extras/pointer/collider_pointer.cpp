@@ -27,7 +27,7 @@ void SendToEnabled(GameObject* go, void (Behaviour::*callback)()) {
 }  // namespace
 
 ColliderPointerSystem::ColliderPointerSystem(World& world) {
-  world.AddHook(FrameSlot::EarlyUpdate, -10, [this] { Tick(); });
+  world.AddHook(frame_order::kColliderPointer, [this] { Tick(); });
 }
 
 ColliderPointerSystem& ColliderPointerSystem::Ensure() { return World::current()->System<ColliderPointerSystem>(); }
