@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world/world.h"
-#include "engine/tween/tween_record.h"
+#include "engine/tween/detail/tween_record.h"
 
 namespace engine {
 

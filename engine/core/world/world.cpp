@@ -17,8 +17,8 @@ World::World(WorldConfig config)
   log_.SetEcho(config.echoLog);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)
                                                          : PrefsStore::InMemory(log_));
-  staging_ = std::make_unique<Scene>("(staging)", -1, -1, false);
-  prototypes_ = std::make_unique<Scene>("(prototypes)", -2, -1, false);
+  staging_.reset(new Scene("(staging)", -1, -1, false));
+  prototypes_.reset(new Scene("(prototypes)", -2, -1, false));
   scenes_ = std::make_unique<SceneManager>(*this);
   dispatcher_.SetErrorHandler([this](const std::string& message) { log_.Error("A main-thread job failed: " + message); });
 }

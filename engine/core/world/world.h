@@ -31,6 +31,9 @@ class Behaviour;
 class Component;
 class GameObject;
 class Object;
+namespace detail {
+struct ObjectModel;
+}
 
 // Everything of one running game: scenes, time, input, the coroutine scheduler, prefs,
 // resources, the log and the systems of higher layers. Exactly one World is current; the static
@@ -103,22 +106,17 @@ class World {
   void AddHook(FramePoint point, std::function<void()> hook);
   void AddHook(FrameSlot slot, int order, std::function<void()> hook) { AddHook(FramePoint{slot, order}, std::move(hook)); }
 
-  // --- Object model plumbing, for GameObject, Component and SceneManager ---
-  uint64_t NextCreationSeq() { return ++creationSeq_; }
-  // Brings every component below `root` to the state its activity asks for: first Awake,
-  // OnEnable / OnDisable, coroutines stopped on deactivation.
+ private:
+  // The object model's plumbing (detail/object_model.h).
+  friend struct detail::ObjectModel;
   void RefreshLifecycle(GameObject& root);
   void RefreshBehaviour(Behaviour& behaviour);
   void QueueDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
-  // Takes ownership of a detached object until the end of the frame.
   void Bury(std::unique_ptr<GameObject> object);
   void Bury(std::unique_ptr<Component> component);
-  Scene& stagingScene() { return *staging_; }
-  Scene& prototypeScene() { return *prototypes_; }
   void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
 
- private:
   struct UpdateEntry {
     int order;
     uint64_t seq;

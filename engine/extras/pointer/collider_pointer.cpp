@@ -5,6 +5,7 @@
 
 #include "engine/core/api/input.h"
 #include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics2d/collider2d.h"
