@@ -20,15 +20,21 @@ void RegisterContent(engine::World& world) {
   RegisterBuildList(world.scenes());
 }
 
-void StartGame(engine::World& world, int level) {
+void StartGame(engine::World& world, const GameStart& start) {
   engine::ColliderPointerSystem::Ensure();
   game::Bootstrapper::Execute();
   game::LevelController* flow = game::LevelController::Instance();
-  if (level <= 0 || !flow || !flow->m_deliData) {
+  const bool record = flow && flow->m_deliData;
+  if (!start.scene.empty()) {
+    if (start.level > 0 && record) flow->m_deliData->level = start.level;
+    world.scenes().LoadScene(start.scene);
+    return;
+  }
+  if (start.level <= 0 || !record) {
     world.scenes().LoadScene(0);
     return;
   }
-  flow->m_deliData->level = level;
+  flow->m_deliData->level = start.level;
   flow->LoadDeliverySceneMain();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class World;
@@ -10,9 +11,19 @@ namespace content {
 // templates and the shared data assets, registered in `world`.
 void RegisterContent(engine::World& world);
 
-// What the application does at start-up once content is registered: the start-up hook, then the
-// first scene of the build list, or, with a level number, that level straight away (as Play in the
-// main menu would start it).
-void StartGame(engine::World& world, int level = 0);
+// Where a run starts.
+struct GameStart {
+  int level = 0;      // a level number from 1; 0: none
+  std::string scene;  // a build-list scene to open by itself; empty: none
+};
+
+// What the application does at start-up once content is registered: the start-up hook (the
+// persistent managers), then
+//  - with a scene: that scene of the build list by itself, a level only set on the hand-over
+//    record (an unknown scene is logged and nothing loads);
+//  - with a level: that level straight away, as Play in the main menu would start it;
+//  - otherwise the first scene of the build list.
+void StartGame(engine::World& world, const GameStart& start);
+inline void StartGame(engine::World& world, int level = 0) { StartGame(world, GameStart{level, {}}); }
 
 }  // namespace content
