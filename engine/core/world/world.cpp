@@ -119,11 +119,13 @@ void World::FixedSteps() {
     time_.fixedUnscaledTime += time_.fixedDeltaTime;
     time_.fixedStepCount += 1;
     time_.inFixedTimeStep = true;
+    input_.BeginFixedStep();
     MergeUpdateList();
     ForEachUpdating([](Behaviour& b) { b.FixedUpdate(); });
     RunHooks(FrameSlot::FixedSimulate);
     RunHooks(FrameSlot::FixedCallbacks);
     coroutines_.RunPass(CoroutinePass::FixedUpdate);
+    input_.EndFixedStep();
     time_.inFixedTimeStep = false;
   }
 }
