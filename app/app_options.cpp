@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,16 @@ const std::vector<OptionSpec>& Table() {
        [](AppOptions& o, std::string_view v, std::string&) { return Count(v, o.run.benchFrames) && o.run.benchFrames > 0; }},
       {"--demo", nullptr, "show the windowed backend's demo scene instead of the game",
        [](AppOptions& o, std::string_view, std::string&) { return o.demo = true; }},
+      {"--log", "LEVEL", "show log lines from LEVEL up: debug, info, warning (default), error",
+       [](AppOptions& o, std::string_view v, std::string& error) {
+         const std::optional<engine::LogLevel> level = engine::ParseLogLevel(v);
+         if (!level) {
+           error = "--log takes debug, info, warning or error";
+           return false;
+         }
+         o.run.echoLevel = *level;
+         return true;
+       }},
   };
   return table;
 }

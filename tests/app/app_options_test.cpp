@@ -31,8 +31,13 @@ TEST(AppOptionsTest, EachOptionLandsInTheRunOptions) {
   EXPECT_EQ(o.run.width, 320);
   EXPECT_EQ(o.run.height, 480);
 
+  const CommandLine debug = Parse({"--log", "debug"});
+  ASSERT_EQ(debug.outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(debug.options.run.echoLevel, engine::LogLevel::Debug);
+
   const CommandLine none = Parse({});
   ASSERT_EQ(none.outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(none.options.run.echoLevel, engine::LogLevel::Warning);
   EXPECT_FALSE(none.options.run.frames.has_value());
   EXPECT_FALSE(none.options.headless);
   EXPECT_EQ(none.options.start.level, 0);
@@ -70,6 +75,8 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", "a.png", "--bench-frames", "5"}, "--screenshot and --bench-frames are separate runs"},
       {{"--demo", "--headless"}, "--demo shows a window, which --headless does not"},
       {{"--demo", "--scene", "map0"}, "--demo and --scene each choose what to show"},
+      {{"--log", "verbose"}, "--log takes debug, info, warning or error"},
+      {{"--log"}, "--log needs a value"},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.args);
@@ -81,7 +88,7 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
 TEST(AppOptionsTest, TheUsageListsEveryOption) {
   const std::string usage = Usage();
   for (const char* option : {"--headless", "--frames N", "--seed N", "--record FILE", "--replay FILE", "--level L",
-                             "--scene NAME", "--size WxH", "--screenshot FILE", "--bench-frames N", "--demo",
+                             "--scene NAME", "--size WxH", "--screenshot FILE", "--bench-frames N", "--demo", "--log LEVEL",
                              "--help, -h"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }

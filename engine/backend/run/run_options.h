@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log/log.h"
+
 namespace engine {
 
 class World;
@@ -31,6 +33,8 @@ struct RunOptions {
   long long seed = 1;
   std::string recordPath;  // record the run's input to this file
   std::string replayPath;  // play the input recorded in this file
+  // Log lines from this level up are echoed to stderr; the World's capture keeps every level.
+  LogLevel echoLevel = LogLevel::Warning;
   GameSetup setup;
   // After the frames, before the World quits, so the game can report on the run.
   std::function<void(World&)> finished;

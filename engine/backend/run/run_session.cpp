@@ -28,6 +28,7 @@ WorldConfig RunSession::Config(RuntimePlatform platform) const {
 
   WorldConfig config;
   config.randomSeed = static_cast<uint32_t>(options_.seed);
+  config.echoLevel = options_.echoLevel;
   config.application = DetectHostApplicationInfo(std::move(product));
   config.application.platform = platform;
   if (!id.dataFolder.empty()) config.prefsPath = DefaultPrefsPath(id.dataFolder, id.dataDirVariable);

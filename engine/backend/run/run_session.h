@@ -15,8 +15,9 @@ class RunSession {
  public:
   explicit RunSession(const RunOptions& options) : options_(options) {}
 
-  // The run's World on `platform`: the seed, the host's application info under the run's
-  // identity, and preferences in the data folder (in memory when the identity names none).
+  // The run's World on `platform`: the seed, the log's echo level, the host's application info
+  // under the run's identity, and preferences in the data folder (in memory when the identity
+  // names none).
   WorldConfig Config(RuntimePlatform platform) const;
   // Wires the replay and recording to `world`, then runs the set-up. False, with the reason
   // printed, when the replay can't be read.

@@ -15,6 +15,7 @@ World::World(WorldConfig config)
       screen_(config.screen) {
   MakeCurrent();
   log_.SetEcho(config.echoLog);
+  log_.SetEchoLevel(config.echoLevel);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)
                                                          : PrefsStore::InMemory(log_));
   staging_.reset(new Scene("(staging)", -1, -1, false));
