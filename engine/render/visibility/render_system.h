@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object/layers.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
+#include "engine/render/visibility/frustum.h"
 
 namespace engine {
 
+class Behaviour;
 class Camera;
 class Renderer;
 class World;
@@ -39,8 +42,22 @@ class RenderSystem : public WorldSystem {
   void UpdateVisibility();
 
  private:
+  struct View {
+    Frustum frustum;
+    LayerMask mask;
+  };
+  struct Change {
+    Ref<Renderer> renderer;
+    bool visible;
+  };
+
   std::vector<Ref<Camera>> cameras_;  // in enabling order
   std::vector<Ref<Renderer>> renderers_;
+  // Kept storage for the pass, which runs every frame.
+  std::vector<View> views_;
+  std::vector<Change> changes_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Ref<Behaviour>> receivers_;
 };
 
 }  // namespace engine

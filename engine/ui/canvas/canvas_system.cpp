@@ -16,8 +16,10 @@ namespace {
 bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
 
 bool OverridingCanvasOn(const GameObject& go) {
-  for (Canvas* c : go.GetComponents<Canvas>()) {
-    if (c->isActiveAndEnabled() && c->overrideSorting) return true;
+  for (const auto& component : go.components()) {
+    if (component->isBeingDestroyed()) continue;
+    auto* c = dynamic_cast<const Canvas*>(component.get());
+    if (c && c->isActiveAndEnabled() && c->overrideSorting) return true;
   }
   return false;
 }
@@ -49,7 +51,9 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  for (Canvas* canvas : SortedCanvases()) {
+  // A layout callback may enable or disable canvases: walk a copy kept for the purpose.
+  refreshing_ = SortHeads();
+  for (Canvas* canvas : refreshing_) {
     if (!canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
     canvas->UpdateRootRect();
@@ -59,34 +63,48 @@ void CanvasSystem::Refresh() {
   }
 }
 
-std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
-  std::vector<const Entry*> heads;
+std::vector<Canvas*> CanvasSystem::SortedCanvases() const { return SortHeads(); }
+
+const std::vector<Canvas*>& CanvasSystem::SortHeads() const {
+  heads_.clear();
   for (const Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
-    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads.push_back(&e);
+    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads_.push_back(&e);
   }
-  std::stable_sort(heads.begin(), heads.end(), [](const Entry* a, const Entry* b) {
+  auto before = [](const Entry* a, const Entry* b) {
     int oa = a->canvas->effectiveSortingOrder();
     int ob = b->canvas->effectiveSortingOrder();
     return oa != ob ? oa < ob : a->seq < b->seq;
-  });
-  std::vector<Canvas*> out;
-  out.reserve(heads.size());
-  for (const Entry* e : heads) out.push_back(e->canvas.get());
-  return out;
+  };
+  // The order rarely changes. Seqs are unique, so the order is total and an insertion sort
+  // gives the same result as a stable one, without the scratch buffer.
+  if (!std::is_sorted(heads_.begin(), heads_.end(), before)) {
+    for (size_t i = 1; i < heads_.size(); ++i) {
+      for (size_t k = i; k > 0 && before(heads_[k], heads_[k - 1]); --k) std::swap(heads_[k], heads_[k - 1]);
+    }
+  }
+  sorted_.clear();
+  for (const Entry* e : heads_) sorted_.push_back(e->canvas.get());
+  return sorted_;
 }
 
 std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
   std::vector<DrawnGraphic> out;
-  int depth = 0;
-  for (Canvas* head : SortedCanvases()) Collect(*head->gameObject(), *head, depth, out);
+  GraphicsInDrawOrder(out);
   return out;
+}
+
+void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
+  out.clear();
+  int depth = 0;
+  for (Canvas* head : SortHeads()) Collect(*head->gameObject(), *head, depth, out);
 }
 
 void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
-  for (Graphic* g : go.GetComponents<Graphic>()) {
+  go.GetComponents(graphics_);  // used up before the children reuse it
+  for (Graphic* g : graphics_) {
     if (g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
   }
   for (const auto& child : go.children()) Collect(*child, head, depth, out);

@@ -33,6 +33,8 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> SortedCanvases() const;
   // Every enabled graphic under them, back to front.
   std::vector<DrawnGraphic> GraphicsInDrawOrder() const;
+  // The same into `out` (cleared first), reusing its storage.
+  void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
   // Called by Canvas when it is enabled and disabled.
   void Register(Canvas& canvas);
@@ -45,8 +47,15 @@ class CanvasSystem : public WorldSystem {
   };
   void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
+  // SortedCanvases into sorted_: the heads are gathered into kept storage and sorted only when
+  // their order changed since the last call.
+  const std::vector<Canvas*>& SortHeads() const;
 
   std::vector<Entry> canvases_;
+  mutable std::vector<const Entry*> heads_;
+  mutable std::vector<Canvas*> sorted_;
+  mutable std::vector<Graphic*> graphics_;  // one object's graphics, while collecting
+  std::vector<Canvas*> refreshing_;
   uint64_t nextSeq_ = 0;
 };
 

@@ -110,7 +110,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   results.clear();
   CanvasSystem* canvases = world_.FindSystem<CanvasSystem>();
   if (!canvases) return;
-  std::vector<DrawnGraphic> drawn = canvases->GraphicsInDrawOrder();
+  std::vector<DrawnGraphic>& drawn = drawn_;
+  canvases->GraphicsInDrawOrder(drawn);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     if (!it->canvas->receivesPointer || !it->graphic->Raycast(eventData.position, nullptr)) continue;
     RaycastResult r;
@@ -133,7 +134,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
 }
 
 void EventSystem::UpdateRaycast(PointerEventData& data) const {
-  std::vector<RaycastResult> results;
+  std::vector<RaycastResult>& results = hits_;
   RaycastAll(data, results);
   data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
 }
@@ -144,14 +145,16 @@ void EventSystem::Process() {
     return;
   }
   const InputState& input = world_.input();
-  std::vector<int> fingers;
+  std::vector<int>& fingers = fingers_;
+  fingers.clear();
   for (const Touch& t : input.touches()) {
     fingers.push_back(t.fingerId);
     bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     ProcessTouch(t.fingerId, t.position, t.phase == TouchPhase::Began, released, t.phase == TouchPhase::Canceled);
   }
   // Fingers that vanished without a release (a World whose input was reset, say).
-  std::vector<int> stale;
+  std::vector<int>& stale = stale_;
+  stale.clear();
   for (const auto& [id, data] : pointers_) {
     if (id != kMousePointerId && std::find(fingers.begin(), fingers.end(), id) == fingers.end()) stale.push_back(id);
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/world/world_system.h"
+#include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/events/pointer_event_data.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ class EventSystem : public WorldSystem {
 
   World& world_;
   std::map<int, PointerEventData> pointers_;
+  // Kept storage for the work of every frame.
+  std::vector<int> fingers_;
+  std::vector<int> stale_;
+  mutable std::vector<DrawnGraphic> drawn_;
+  mutable std::vector<RaycastResult> hits_;
 };
 
 }  // namespace engine

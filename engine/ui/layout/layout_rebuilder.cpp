@@ -16,13 +16,15 @@ bool Eligible(const Component& c) {
   return !b || b->isActiveAndEnabled();
 }
 
-template <class T>
-std::vector<T*> Find(GameObject& go) {
-  std::vector<T*> out;
-  for (const auto& c : go.components()) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && Eligible(*c)) out.push_back(t);
+// Calls `call` on each eligible component of type T, in order. Components added by a call are
+// not visited; the walk runs every frame, so it keeps no list of its own.
+template <class T, class Call>
+void ForEach(GameObject& go, Call call) {
+  const size_t count = go.components().size();
+  for (size_t i = 0; i < count && i < go.components().size(); ++i) {
+    Component* c = go.components()[i].get();
+    if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c)) call(*t);
   }
-  return out;
 }
 
 template <class Call>
@@ -30,20 +32,20 @@ void CalculateInputs(GameObject& go, Call call) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   for (const auto& child : go.children()) CalculateInputs(*child, call);
   if (!dynamic_cast<RectTransform*>(go.transform())) return;
-  for (ILayoutElement* e : Find<ILayoutElement>(go)) call(*e);
+  ForEach<ILayoutElement>(go, call);
 }
 
 template <class Call>
 void Control(GameObject& go, Call call) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (dynamic_cast<RectTransform*>(go.transform())) {
-    std::vector<ILayoutController*> controllers = Find<ILayoutController>(go);
-    for (ILayoutController* c : controllers) {
-      if (dynamic_cast<ILayoutSelfController*>(c)) call(*c);
-    }
-    for (ILayoutController* c : controllers) {
-      if (!dynamic_cast<ILayoutSelfController*>(c)) call(*c);
-    }
+    // Self controllers (a size fitter) first, then the others (a group placing its children).
+    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
+      if (dynamic_cast<ILayoutSelfController*>(&c)) call(c);
+    });
+    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
+      if (!dynamic_cast<ILayoutSelfController*>(&c)) call(c);
+    });
   }
   for (const auto& child : go.children()) Control(*child, call);
 }
