@@ -8,7 +8,7 @@
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/foundation/bootstrapper.h"
-#include "game/levels/level_controller.h"
+#include "game/levels/flow/level_controller.h"
 
 namespace content {
 

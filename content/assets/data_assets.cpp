@@ -2,8 +2,8 @@
 
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
-#include "game/delivery/delivery_data_transfer_obj.h"
 #include "game/foundation/money_display_data.h"
+#include "game/shared/delivery_data_transfer_obj.h"
 
 namespace content {
 

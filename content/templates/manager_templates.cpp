@@ -3,11 +3,11 @@
 #include "content/assets/data_assets.h"
 #include "content/scenes/build_list.h"
 #include "engine/ui/ui.h"
-#include "game/delivery/delivery_data_transfer_obj.h"
 #include "game/foundation/audio_system.h"
-#include "game/levels/level_controller.h"
+#include "game/levels/flow/level_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
+#include "game/shared/delivery_data_transfer_obj.h"
 
 namespace content {
 

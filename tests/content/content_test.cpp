@@ -3,7 +3,7 @@
 #include "content/content.h"
 #include "content/scenes/build_list.h"
 #include "game/foundation/audio_system.h"
-#include "game/levels/level_controller.h"
+#include "game/levels/flow/level_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
 #include "tests/harness/test_world.h"

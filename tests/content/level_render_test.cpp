@@ -16,8 +16,8 @@
 #include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
-#include "game/delivery/vehicles.h"
-#include "game/delivery/vehicles_manager.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
+#include "game/shared/vehicles.h"
 #include "tests/harness/render_test_support.h"
 #include "tests/harness/test_world.h"
 

@@ -1,11 +1,9 @@
 #pragma once
+#include "game/shared/map_progress.h"
 
 namespace Tarnix {
 
-// The level-select map's manager. Its top passed level is class-wide: 0 until the map has set it.
-class MapController {
- public:
-  static inline int topPassedLevel = 0;
-};
+// The level-select map's manager; `topPassedLevel` is the class-wide value of MapProgress.
+class MapController : public MapProgress {};
 
 }  // namespace Tarnix
