@@ -15,13 +15,15 @@ namespace {
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: kerbsprint [--headless] [--frames N] [--seed N] [--record FILE] [--replay FILE]\n"
-               "                  [--level L] [--size WxH] [--screenshot FILE.png] [--bench-frames N] [--demo]\n"
+               "                  [--level L] [--scene NAME] [--size WxH] [--screenshot FILE.png] [--bench-frames N]\n"
+               "                  [--demo]\n"
                "  --headless          run without a window (the default where no display exists)\n"
                "  --frames N          stop after N frames (headless default 600; a window runs until closed)\n"
                "  --seed N            seed of the game's random numbers\n"
                "  --record FILE       record the input of the run to FILE\n"
                "  --replay FILE       play the input recorded in FILE\n"
                "  --level L           start straight at level L instead of the loading screen\n"
+               "  --scene NAME        open that build-list scene by itself (with --level, the level it reads)\n"
                "  --size WxH          window size in pixels (default 540x960)\n"
                "  --screenshot FILE   render --frames frames (default 120) off-screen and write the last as PNG\n"
                "  --bench-frames N    render N frames off-screen and print the p50/p95 frame time\n"
@@ -46,9 +48,18 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-void StartContent(engine::World& world, int level) {
+void StartContent(engine::World& world, int level, const std::string& scene) {
   content::RegisterContent(world);
-  content::StartGame(world, level);
+  if (scene.empty()) {
+    content::StartGame(world, level);
+    return;
+  }
+  if (!content::StartScene(world, scene, level)) {
+    std::string names;
+    for (const std::string& name : content::SceneNames(world)) names += " " + name;
+    std::fprintf(stderr, "kerbsprint: unknown scene '%s'; the build list has:%s\n", scene.c_str(), names.c_str());
+    std::exit(2);
+  }
 }
 
 bool HasDisplay() {
@@ -75,6 +86,7 @@ static int Run(int argc, char** argv) {
   engine::HeadlessOptions headless;
   engine::WindowedOptions windowed;
   int level = 0;
+  std::string scene;
   bool forceHeadless = false;
   bool demo = false;
   for (int i = 1; i < argc; ++i) {
@@ -111,6 +123,13 @@ static int Run(int argc, char** argv) {
       } else {
         windowed.benchFrames = number;
       }
+    } else if (arg == "--scene") {
+      const char* v = value(arg);
+      if (!v || !*v) {
+        PrintUsage(stderr);
+        return 2;
+      }
+      scene = v;
     } else if (arg == "--record" || arg == "--replay" || arg == "--screenshot") {
       const char* v = value(arg);
       if (!v || !*v) {
@@ -157,10 +176,10 @@ static int Run(int argc, char** argv) {
     return 2;
   }
   if (renders || demo || (!forceHeadless && HasDisplay())) {
-    if (!demo) windowed.setup = StartContent;
+    if (!demo) windowed.setup = [scene](engine::World& world, int lv) { StartContent(world, lv, scene); };
     return engine::RunWindowed(windowed);
   }
   headless.headless = true;
   headless.finished = [](engine::World& world) { std::printf("kerbsprint: %s\n", content::RunSummary(world).c_str()); };
-  return engine::RunHeadless(headless, [level](engine::World& world) { StartContent(world, level); });
+  return engine::RunHeadless(headless, [level, scene](engine::World& world) { StartContent(world, level, scene); });
 }

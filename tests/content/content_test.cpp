@@ -56,11 +56,6 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
   EXPECT_EQ(engine::Scenes::GetSceneByName("MainMenu"), nullptr);
 }
 
-}  // namespace
-}  // namespace content
-
-namespace content {
-namespace {
 
 TEST(ContentTest, StartingAtALevelLoadsItsScenesStraightAway) {
   engine::testing::TestWorld tw;
@@ -73,6 +68,18 @@ TEST(ContentTest, StartingAtALevelLoadsItsScenesStraightAway) {
   EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
   EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
   EXPECT_EQ(flow->HighestLevel(), 5);
+}
+
+TEST(ContentTest, OneSceneOpensByItselfAfterTheStartUpHook) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  EXPECT_FALSE(StartScene(tw.world(), "NoSuchScene"));
+  ASSERT_TRUE(StartScene(tw.world(), kPuzzleIds[0], 5));
+  tw.Step(2);
+  ASSERT_NE(LevelController::Instance(), nullptr);
+  EXPECT_EQ(LevelController::Instance()->m_deliData->level, 5);
+  EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), kPuzzleIds[0]);
+  EXPECT_EQ(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
 }
 
 }  // namespace
