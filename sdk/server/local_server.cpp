@@ -86,6 +86,8 @@ void LocalServer::Stop() {
 
 void LocalServer::Route() {
   server_->set_payload_max_length(kMaxBodyBytes);
+  // Stopping waits for idle kept-alive connections; keep that short.
+  server_->set_keep_alive_timeout(1);
 
   // Whether a request names a node; one refused for its token or path is answered here.
   enum class Node { None, Answered, Ready };
@@ -152,10 +154,12 @@ void LocalServer::Route() {
     DatabaseValue body = DatabaseValue::parse(req.body, nullptr, false);
     if (body.is_discarded()) return ReplyError(res, 400, "Invalid data; couldn't parse JSON object.");
     if (update && !body.is_object()) return ReplyError(res, 400, "An update takes an object of children.");
-    std::string problem = ValueKeyProblem(body);
+    // An update's keys are paths ("a/b") below the node; a set's are single segments.
+    std::string problem = update ? std::string() : ValueKeyProblem(body);
     if (update) {
       for (const auto& [key, child] : body.items()) {
         if (problem.empty()) problem = PathProblem(SplitPath(key));
+        if (problem.empty()) problem = ValueKeyProblem(child);
       }
     }
     if (!problem.empty()) return ReplyError(res, 400, problem);
