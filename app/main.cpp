@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/backend/windowed/windowed_runner.h"
 #include "engine/core/world/world.h"
+#include "sdk/services.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: kerbsprint [--headless] [--frames N] [--seed N] [--record FILE] [--replay FILE]\n"
                "                  [--level L] [--scene NAME] [--size WxH] [--screenshot FILE.png] [--bench-frames N]\n"
-               "                  [--demo]\n"
+               "                  [--demo] [--services FILE]\n"
                "  --headless          run without a window (the default where no display exists)\n"
                "  --frames N          stop after N frames (headless default 600; a window runs until closed)\n"
                "  --seed N            seed of the game's random numbers\n"
@@ -27,7 +29,8 @@ void PrintUsage(std::FILE* to) {
                "  --size WxH          window size in pixels (default 540x960)\n"
                "  --screenshot FILE   render --frames frames (default 120) off-screen and write the last as PNG\n"
                "  --bench-frames N    render N frames off-screen and print the p50/p95 frame time\n"
-               "  --demo              show the windowed backend's demo scene instead of the game\n");
+               "  --demo              show the windowed backend's demo scene instead of the game\n"
+               "  --services FILE     settings of the outside services (JSON; default: all offline)\n");
 }
 
 bool ParseInt(std::string_view text, long long& out) {
@@ -48,7 +51,9 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-void StartContent(engine::World& world, int level, const std::string& scene) {
+void StartContent(engine::World& world, int level, const std::string& scene,
+                  const std::optional<sdk::ServiceSettings>& services) {
+  if (services) sdk::Services::Of(world).Configure(*services);
   content::RegisterContent(world);
   if (scene.empty()) {
     content::StartGame(world, level);
@@ -89,6 +94,7 @@ static int Run(int argc, char** argv) {
   std::string scene;
   bool forceHeadless = false;
   bool demo = false;
+  std::optional<sdk::ServiceSettings> services;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view name) -> const char* {
@@ -149,6 +155,14 @@ static int Run(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
       }
+    } else if (arg == "--services") {
+      // Read now, so that a bad file stops the run before anything starts (status 1, key named).
+      const char* v = value(arg);
+      if (!v || !*v) {
+        PrintUsage(stderr);
+        return 2;
+      }
+      services = sdk::LoadServiceSettings(v);
     } else if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
       return 0;
@@ -176,10 +190,11 @@ static int Run(int argc, char** argv) {
     return 2;
   }
   if (renders || demo || (!forceHeadless && HasDisplay())) {
-    if (!demo) windowed.setup = [scene](engine::World& world, int lv) { StartContent(world, lv, scene); };
+    if (!demo) windowed.setup = [scene, services](engine::World& world, int lv) { StartContent(world, lv, scene, services); };
     return engine::RunWindowed(windowed);
   }
   headless.headless = true;
   headless.finished = [](engine::World& world) { std::printf("kerbsprint: %s\n", content::RunSummary(world).c_str()); };
-  return engine::RunHeadless(headless, [level, scene](engine::World& world) { StartContent(world, level, scene); });
+  return engine::RunHeadless(headless,
+                             [level, scene, services](engine::World& world) { StartContent(world, level, scene, services); });
 }

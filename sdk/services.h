@@ -45,7 +45,7 @@ class Services : public engine::WorldSystem {
   std::optional<std::filesystem::path> DataFile(const std::filesystem::path& file) const;
 
   HttpClient& http();
-  // A shared handle, so references can keep it; it still goes with its World.
+  // Owned here: references (DatabaseReference) only point at it, and it goes with its World.
   const std::shared_ptr<RealtimeDatabase>& database();
   Attribution& attribution();
   AdvertisingIdService& advertisingId();

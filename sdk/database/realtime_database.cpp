@@ -14,8 +14,8 @@ const char* ToString(DependencyStatus status) {
   return "UnavailableOther";
 }
 
-DatabaseReference::DatabaseReference(std::shared_ptr<RealtimeDatabase> database, DatabasePath path)
-    : database_(std::move(database)), path_(std::move(path)) {}
+DatabaseReference::DatabaseReference(const std::shared_ptr<RealtimeDatabase>& database, DatabasePath path)
+    : database_(database), path_(std::move(path)) {}
 
 DatabaseReference DatabaseReference::Child(std::string_view path) const {
   DatabaseReference child = *this;
@@ -24,21 +24,23 @@ DatabaseReference DatabaseReference::Child(std::string_view path) const {
 }
 
 Task<void> DatabaseReference::SetValueAsync(DatabaseValue value) const {
-  if (!database_) return Task<void>::Failed("no database");
+  std::shared_ptr<RealtimeDatabase> database = database_.lock();
+  if (!database) return Task<void>::Failed("no database");
   if (std::string problem = PathProblem(path_); !problem.empty()) return Task<void>::Failed(problem);
   if (std::string problem = ValueKeyProblem(value); !problem.empty()) return Task<void>::Failed(problem);
-  return database_->Set(path_, std::move(value));
+  return database->Set(path_, std::move(value));
 }
 
 Task<void> DatabaseReference::UpdateChildrenAsync(DatabaseValue children) const {
-  if (!database_) return Task<void>::Failed("no database");
+  std::shared_ptr<RealtimeDatabase> database = database_.lock();
+  if (!database) return Task<void>::Failed("no database");
   if (!children.is_object()) return Task<void>::Failed("an update takes an object of children");
   if (std::string problem = PathProblem(path_); !problem.empty()) return Task<void>::Failed(problem);
   for (const auto& [key, child] : children.items()) {
     if (std::string problem = PathProblem(SplitPath(key)); !problem.empty()) return Task<void>::Failed(problem);
     if (std::string problem = ValueKeyProblem(child); !problem.empty()) return Task<void>::Failed(problem);
   }
-  return database_->Update(path_, std::move(children));
+  return database->Update(path_, std::move(children));
 }
 
 Task<DataSnapshot> DatabaseReference::GetValueAsync() const { return DatabaseQuery(*this, {}).GetValueAsync(); }
@@ -48,8 +50,9 @@ DatabaseQuery DatabaseReference::LimitToFirst(int n) const { return DatabaseQuer
 DatabaseQuery DatabaseReference::LimitToLast(int n) const { return DatabaseQuery(*this, {}).LimitToLast(n); }
 
 std::string DatabaseReference::ToString() const {
-  if (!database_) return "(none)";
-  std::string text = database_->Describe();
+  std::shared_ptr<RealtimeDatabase> database = database_.lock();
+  if (!database) return "(none)";
+  std::string text = database->Describe();
   for (const std::string& segment : path_) {
     if (text.empty() || text.back() != '/') text += '/';
     text += segment;
@@ -74,10 +77,11 @@ DatabaseQuery DatabaseQuery::LimitToLast(int n) const {
 }
 
 Task<DataSnapshot> DatabaseQuery::GetValueAsync() const {
-  if (!ref_.database_) return Task<DataSnapshot>::Failed("no database");
+  std::shared_ptr<RealtimeDatabase> database = ref_.database_.lock();
+  if (!database) return Task<DataSnapshot>::Failed("no database");
   if (std::string problem = PathProblem(ref_.path_); !problem.empty()) return Task<DataSnapshot>::Failed(problem);
   if (std::string problem = QueryProblem(spec_); !problem.empty()) return Task<DataSnapshot>::Failed(problem);
-  return ref_.database_->Get(ref_.path_, spec_);
+  return database->Get(ref_.path_, spec_);
 }
 
 }  // namespace sdk

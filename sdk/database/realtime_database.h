@@ -43,13 +43,14 @@ class RealtimeDatabase : public std::enable_shared_from_this<RealtimeDatabase> {
 class DatabaseQuery;
 
 // A place in a database. A default-made reference is none (false), as is one whose database has
-// gone; their operations fail at once.
+// gone with its World: a reference does not keep the database (nor its threads) alive, and the
+// operations of a reference that is none fail at once with "no database".
 class DatabaseReference {
  public:
   DatabaseReference() = default;
-  DatabaseReference(std::shared_ptr<RealtimeDatabase> database, DatabasePath path = {});
+  DatabaseReference(const std::shared_ptr<RealtimeDatabase>& database, DatabasePath path = {});
 
-  explicit operator bool() const { return database_ != nullptr; }
+  explicit operator bool() const { return !database_.expired(); }
 
   // "a/b" goes two levels down; a bad segment is kept, and refused by the operations.
   DatabaseReference Child(std::string_view path) const;
@@ -69,7 +70,7 @@ class DatabaseReference {
 
  private:
   friend class DatabaseQuery;
-  std::shared_ptr<RealtimeDatabase> database_;
+  std::weak_ptr<RealtimeDatabase> database_;
   DatabasePath path_;
 };
 
