@@ -22,6 +22,9 @@ packages=(
   libgl1-mesa-dri
   libegl-mesa0
   libpng-dev
+  libsqlite3-dev
+  libcurl4-openssl-dev
+  libcpp-httplib-dev
   xvfb
   xauth
 )

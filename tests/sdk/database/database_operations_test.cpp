@@ -10,12 +10,13 @@
 #include "sdk/http/curl_http_client.h"
 #include "sdk/server/local_server.h"
 #include "tests/harness/test_world.h"
-#include "tests/sdk/support/service_test_support.h"
+#include "tests/harness/task_wait.h"
+#include "tests/harness/temp_dir.h"
 
 namespace sdk {
 namespace {
 
-using testing::Await;
+using engine::testing::Await;
 using Json = DatabaseValue;
 
 enum class Backend { Sqlite, Rest };
@@ -62,7 +63,7 @@ class DatabaseOperationsTest : public ::testing::TestWithParam<Backend> {
   }
 
   engine::testing::TestWorld tw_;
-  testing::TempDir dir_;
+  engine::testing::TempDir dir_;
   std::unique_ptr<LocalServer> server_;
   std::unique_ptr<CurlHttpClient> http_;
   std::shared_ptr<RealtimeDatabase> db_;

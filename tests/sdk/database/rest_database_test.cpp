@@ -11,12 +11,13 @@
 #include "sdk/http/curl_http_client.h"
 #include "sdk/server/local_server.h"
 #include "tests/harness/test_world.h"
-#include "tests/sdk/support/service_test_support.h"
+#include "tests/harness/task_wait.h"
+#include "tests/harness/temp_dir.h"
 
 namespace sdk {
 namespace {
 
-using testing::Await;
+using engine::testing::Await;
 
 // A server on 127.0.0.1 that answers every request with what the test says.
 class FakeServer {
@@ -52,7 +53,7 @@ struct RestFixture {
 };
 
 TEST(RestDatabaseTest, TheServersTokenIsCheckedAndNeverShowsInAFailure) {
-  testing::TempDir dir;
+  engine::testing::TempDir dir;
   std::string error;
   std::shared_ptr<SqliteStore> store = SqliteStore::Open((dir / "server.db").string(), &error);
   LocalServer server(store, {"127.0.0.1", 0, "ZZ", Secret("right-token")});

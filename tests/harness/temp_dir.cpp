@@ -1,16 +1,16 @@
-#include "tests/sdk/support/service_test_support.h"
+#include "tests/harness/temp_dir.h"
 
 #include <atomic>
 #include <random>
 #include <unistd.h>
 
-namespace sdk::testing {
+namespace engine::testing {
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
   std::random_device device;
   path_ = std::filesystem::temp_directory_path() /
-          ("ks_sdk_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(device()));
+          ("ks_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(device()));
   std::filesystem::create_directories(path_);
 }
 
@@ -19,4 +19,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace sdk::testing
+}  // namespace engine::testing
