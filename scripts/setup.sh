@@ -25,6 +25,10 @@ packages=(
   libsqlite3-dev
   libcurl4-openssl-dev
   libcpp-httplib-dev
+  libssl-dev
+  zlib1g-dev
+  libbrotli-dev
+  ca-certificates
   xvfb
   xauth
 )
