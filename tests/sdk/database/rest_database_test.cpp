@@ -10,6 +10,7 @@
 #include "sdk/database/rest_database.h"
 #include "sdk/http/curl_http_client.h"
 #include "sdk/server/local_server.h"
+#include "tests/sdk/fake_server.h"
 #include "tests/harness/test_world.h"
 #include "tests/harness/task_wait.h"
 #include "tests/harness/temp_dir.h"
@@ -18,28 +19,7 @@ namespace sdk {
 namespace {
 
 using engine::testing::Await;
-
-// A server on 127.0.0.1 that answers every request with what the test says.
-class FakeServer {
- public:
-  explicit FakeServer(httplib::Server::Handler handler) {
-    server_.set_keep_alive_timeout(1);
-    server_.Get(".*", handler);
-    server_.Put(".*", handler);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~FakeServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
+using testing::FakeServer;
 
 struct RestFixture {
   engine::testing::TestWorld tw;
