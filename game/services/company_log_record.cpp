@@ -59,8 +59,8 @@ RecordClock RecordClock::At(DateTime utc7) {
   return {utc7, utc7.ToString("dd_MM_yyyy"), utc7.ToString("HH:mm:ss"), RecordStamp(utc7)};
 }
 
-RecordClock RecordClock::Read(const WallClock& clock) {
-  DateTime t = clock.UtcNow().AddHours(7);
+RecordClock RecordClock::Read() {
+  DateTime t = Clock::UtcNow().AddHours(7);
   t.kind = DateTimeKind::Unspecified;
   return At(t);
 }

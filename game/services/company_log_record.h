@@ -17,7 +17,8 @@ struct RecordClock {
   std::string time;   // "HH:mm:ss"
   std::string stamp;  // "yyyy-MM-dd HH:mm:ss"
 
-  static RecordClock Read(const WallClock& clock);
+  // The engine clock's UTC time, read once.
+  static RecordClock Read();
   static RecordClock At(DateTime utc7);
 };
 

@@ -57,7 +57,7 @@ void DataLogManager::SendOndrelMoneyFlowLog(const std::string& _flowType, const 
                                             const std::string& _moneyValue, const std::string& _beforeValue,
                                             const std::string& _afterValue, const std::string& _actionId) {
   if (!DBreference) return;
-  const RecordClock clock = RecordClock::Read(World::current()->clock());
+  const RecordClock clock = RecordClock::Read();
   std::optional<sdk::Task<void>> write = IssueRecord(RecordKinds::money_flow, clock,
                                                      {{"flow_type", _flowType},
                                                       {"action_id", _actionId},
@@ -77,7 +77,7 @@ void DataLogManager::SendOndrelMoneyFlowLog(const std::string& _flowType, const 
 
 Coroutine DataLogManager::RecordRoutine(const RecordKind& kind, FieldValues overrides) {
   if (!DBreference) co_return;
-  const RecordClock clock = RecordClock::Read(World::current()->clock());
+  const RecordClock clock = RecordClock::Read();
   if (&kind == &RecordKinds::login) {
     logingTime = clock.utc7;
     loggedInThisRun_ = true;

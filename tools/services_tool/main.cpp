@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/run_identity.h"
 #include "engine/core/prefs/prefs_path.h"
 #include "sdk/attribution/event_file_attribution.h"
 #include "sdk/database/sqlite_store.h"
@@ -41,7 +42,8 @@ void RequestStop(int) { stopRequested = true; }
 // The game's own data directory when the settings name none.
 std::filesystem::path DataDir(const sdk::ServiceSettings& settings) {
   if (settings.dataDir) return *settings.dataDir;
-  return engine::DefaultPrefsPath("kerbsprint").parent_path();
+  const engine::RunIdentity game = app::KerbSprintIdentity();
+  return engine::DefaultPrefsPath(game.dataFolder, game.dataDirVariable).parent_path();
 }
 
 std::optional<std::filesystem::path> DataFile(const sdk::ServiceSettings& settings, const std::filesystem::path& file) {

@@ -57,6 +57,8 @@ DataLogWorld::DataLogWorld() {
   tw->application().operatingSystem = "Linux 6.1";
   tw->application().deviceName = "bench";
   tw->application().deviceModel = "x86_64";
+  tw->application().identifier = "com.ondrel.kerbsprint";
+  tw->application().productName = "Kerb Sprint";
   // 2026-12-30 09:15:20 UTC, so 16:15:20 in UTC+7.
   tw.clock().Set(DateTime{2026, 12, 30, 9, 15, 20, 0, DateTimeKind::Utc});
 }
