@@ -137,7 +137,8 @@ void UiPass::AddText(const Text& text, float fade) {
 
 void UiPass::AddGuiLabel(const GuiLabel& label, int height) {
   if (label.text.empty() || !fonts_.available()) return;
-  ParsedRichText parsed{label.text, {}};
+  // Plain text: one run in the label's own style.
+  ParsedRichText parsed{label.text, {RichTextRun{0, label.text.size(), {}}}};
   TextLayoutInput in;
   in.text = &parsed;
   in.font = fonts_.FontIndex("Default");
