@@ -5,6 +5,7 @@
 #include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
+#include "content/scenes/dev_tests_scene.h"
 #include "engine/core/object/game_object.h"
 
 namespace content {
@@ -26,6 +27,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
   for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
+  scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu
 }
 
 }  // namespace content
