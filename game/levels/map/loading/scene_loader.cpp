@@ -1,14 +1,10 @@
 #include "game/levels/map/loading/scene_loader.h"
 
+#include "game/levels/map/first_instance.h"
+
 namespace Tarnix {
 
-void SceneLoader::Awake() {
-  if (Instance && Instance.get() != this) {
-    Object::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-}
+void SceneLoader::Awake() { KeepFirstInstance(Instance, this); }
 
 void SceneLoader::LoadScene(int scene) { StartCoroutine(AsyncLoad(scene)); }
 

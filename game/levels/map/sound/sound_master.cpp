@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/levels/map/first_instance.h"
 #include "game/levels/map/tween/simple_tween.h"
 
 namespace Tarnix {
 
 void SoundMaster::Awake() {
   Debug::Log("sound base awake");
-  if (Instance && Instance.get() != this) {
-    Object::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!KeepFirstInstance(Instance, this)) return;
   wff = WaitForEndOfFrame{};
   wfs0_1 = WaitForSeconds{0.1f};
 }
