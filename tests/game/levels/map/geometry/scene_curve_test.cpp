@@ -110,7 +110,9 @@ TEST_F(MoveAlongPathTest, WithEvenlyChangingSpeedItEndsOnTheEnd) {
     for (int frame = 1; frame <= c.endFrame; ++frame) {
       EXPECT_EQ(completions, 0) << what << " frame " << frame;
       tw.Step();
-      if (frame == c.halfFrame) EXPECT_NEAR(mover->transform()->position().x, At(c.halfwayDist).x, 1e-3) << what;
+      if (frame == c.halfFrame) {
+        EXPECT_NEAR(mover->transform()->position().x, At(c.halfwayDist).x, 1e-3) << what;
+      }
     }
     EXPECT_EQ(completions, 1) << what;
     EXPECT_EQ(mover->transform()->position(), At(4)) << what;
