@@ -83,10 +83,10 @@ Tarnix::Biome* Section(Transform* content, int k, std::vector<Ref<Tarnix::LevelB
 // The marker the map's avatar is: a pin on the current button, its face kept upright.
 void Avatar(Transform* view, Canvas* canvas) {
   const MapSprites& sprites = LevelMapSprites();
-  Image* pin = Picture("Avatar", view, sprites.avatarPin, {0, 0}, {68, 93});
+  Image* pin = Picture("Avatar", view, sprites.avatarPin, {0, 0}, {56, 77});
   pin->raycastTarget = false;
   Rect(pin->gameObject())->SetPivot({0.5f, -0.47f});  // the tip rests on the button's top
-  Image* face = Picture("Mask", pin->transform(), sprites.avatarFace, {0, 59}, {54, 54});
+  Image* face = Picture("Mask", pin->transform(), sprites.avatarFace, {0, 49}, {44, 44});
   face->raycastTarget = false;
   Rect(face->gameObject())->SetAnchors({0.5f, 0}, {0.5f, 0});
   auto* avatar = pin->gameObject()->AddComponent<Tarnix::RotateAvatar>();
