@@ -12,6 +12,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "game/levels/flow/level_controller.h"
 #include "game/levels/map/biome.h"
 #include "game/levels/map/map_controller.h"
@@ -110,6 +111,25 @@ TEST(LevelMapStartTest, TheStoredProgressPaintsPassedLevelsWithTheirStarsAndBrin
     } else {
       EXPECT_EQ(MapController::Instance->ActiveButton(), nullptr) << c.stored;
     }
+  }
+}
+
+// The snap's marker and height are set so that it jumps where the controller's scroll then eases.
+TEST(LevelMapScrollTest, TheSnapAndTheControllersScrollAgreeOnTheCurrentLevel) {
+  for (int top : {1, 12, 25, 40}) {
+    MapRun run;
+    Prefs::SetInt(kHighestLevelPrefKey, top);
+    StartGame(run.tw.world());
+    ASSERT_TRUE(run.tw.RunUntil([] { return MapController::Instance.get() != nullptr; }, 10));
+    run.tw.Step(2);  // the snap has run; the controller's scroll waits 0.1 s
+    auto* scroll = GameObject::FindObjectOfType<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const float snapped = scroll->verticalNormalizedPosition();
+    EXPECT_GE(snapped, top > 10 ? 0.1f : 0.0f) << "top " << top;  // moved off the first levels
+    EXPECT_LE(snapped, 1);
+    run.tw.Step(60);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), snapped, 1e-3) << "top " << top;
+    EXPECT_TRUE(MapRun::OnScreen(run.Level(top))) << "top " << top;
   }
 }
 
