@@ -8,7 +8,8 @@ float PathX(float contentY) { return 185.0f * std::sin(contentY * 6.2831853f / 1
 
 std::vector<engine::Vector3> SectionCurveHandles(int k) {
   constexpr int kHandles = 13;
-  const float bottom = -kSectionSize.y / 2 + kPathInset, top = kSectionSize.y / 2 - kPathInset;
+  const float bottom = -kSectionSize.y / 2 + kPathInset;
+  const float top = kSectionSize.y / 2 - (k == kSections - 1 ? kTopInset : kPathInset);
   std::vector<engine::Vector3> handles;
   for (int i = 0; i < kHandles; ++i) {
     const float y = bottom + (top - bottom) * static_cast<float>(i) / (kHandles - 1);

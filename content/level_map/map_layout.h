@@ -13,8 +13,10 @@ inline constexpr int kLevelsPerSection = 10;
 inline constexpr engine::Vector2 kSectionSize{540, 960};
 inline constexpr float kContentHeight = kSectionSize.y * kSections;
 inline constexpr float kButtonSize = 84;
-// How far inside a section's edges its path's curve begins and ends.
+// How far inside a section's edges its path's curve begins and ends; further below the map's top,
+// so that the last level's stars stay in view.
 inline constexpr float kPathInset = 64;
+inline constexpr float kTopInset = 110;
 
 // The path's x at height y of the content (0 at its bottom edge).
 float PathX(float contentY);
