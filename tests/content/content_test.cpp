@@ -28,6 +28,9 @@ TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstSceneWhichGoesOnToT
   EXPECT_FALSE(LevelController::Instance()->loadingUI->activeSelf());  // hidden when nothing loads
   EXPECT_EQ(engine::Scenes::GetActiveScene()->buildIndex(), kMainMenuScene);
   EXPECT_EQ(engine::Scenes::sceneCount(), 1);
+  // The analytics manager carries the user data and the wallet.
+  EXPECT_NE(DataLogManager::Instance()->UserDataValue.get(), nullptr);
+  EXPECT_NE(DataLogManager::Instance()->MoneyDisplayValue.get(), nullptr);
 }
 
 TEST(ContentTest, TheBuildListHasEveryScene) {
@@ -57,6 +60,9 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
   EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
   EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
   EXPECT_EQ(engine::Scenes::GetSceneByName("MainMenu"), nullptr);
+  // Kept where the company log's records read the top level.
+  EXPECT_EQ(tw->prefs().GetInt("Top level", 0), flow->HighestLevel());
+  EXPECT_TRUE(tw->prefs().HasKey("Top level"));
 }
 
 
