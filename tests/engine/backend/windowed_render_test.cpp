@@ -27,31 +27,9 @@
 namespace engine::testing {
 namespace {
 
-// A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
-class WindowedRenderTest : public ::testing::Test {
+class WindowedRenderTest : public OffscreenRenderTest {
  protected:
-  void SetUp() override {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = GlWindow::Open(settings, &error);
-    if (!window_) GTEST_SKIP() << error;
-    PinGlDriver();
-    renderer_ = std::make_unique<FrameRenderer>();
-    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.reset();
-  }
-
-  RgbaImage Render(TestWorld& tw) {
-    renderer_->Render(tw.world());
-    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
-  }
-  std::unique_ptr<GlWindow> window_;
-  std::unique_ptr<FrameRenderer> renderer_;
+  RgbaImage Render(TestWorld& tw) { return OffscreenRenderTest::Render(tw.world()); }
 };
 
 // Same hue and saturation as the material colour: lighting only scales a lit colour.
