@@ -7,7 +7,7 @@
 #include "tests/harness/test_world.h"
 // The delivery tests' fixtures (road networks, vehicle and driver templates, the delivery
 // scene's managers) are compiled into the test binary; the benchmark builds them in too.
-#include "tests/game/delivery/fixtures/delivery_fixtures.cpp"
+#include "tests/fixtures/delivery/delivery_fixtures.cpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/delivery/delivery_controller.h"
-#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/run/delivery_controller.h"
+#include "game/delivery/run/delivery_map_manager.h"
 
 namespace content {
 

@@ -13,9 +13,9 @@
 #include "engine/render/mesh/mesh_filter.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/renderer/mesh_renderer.h"
-#include "game/delivery/end_road_go.h"
-#include "game/delivery/get_package_go.h"
-#include "game/delivery/give_package_go.h"
+#include "game/delivery/triggers/end_road_go.h"
+#include "game/delivery/triggers/get_package_go.h"
+#include "game/delivery/triggers/give_package_go.h"
 #include "game/foundation/authoring.h"
 
 namespace content {

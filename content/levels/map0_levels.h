@@ -4,7 +4,7 @@
 
 #include "engine/core/assets/template.h"
 #include "engine/core/math/vector3.h"
-#include "game/delivery/map_detail.h"
+#include "game/delivery/road/map_detail.h"
 
 namespace content {
 

@@ -9,9 +9,9 @@
 #include "engine/extras/spline/bezier_spline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/light/light.h"
-#include "game/delivery/road_collider.h"
-#include "game/delivery/trap_hit.h"
-#include "game/delivery/way3_trap.h"
+#include "game/delivery/road/road_collider.h"
+#include "game/delivery/triggers/trap_hit.h"
+#include "game/delivery/triggers/way3_trap.h"
 
 namespace content::maps {
 

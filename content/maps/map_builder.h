@@ -4,7 +4,7 @@
 
 #include "content/maps/map_desc.h"
 #include "content/maps/map_problem.h"
-#include "game/delivery/map.h"
+#include "game/delivery/road/map.h"
 
 namespace content::maps {
 

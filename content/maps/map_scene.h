@@ -5,8 +5,8 @@
 
 #include "content/maps/map_desc.h"
 #include "engine/core/scene/scene_manager.h"
-#include "game/delivery/map.h"
-#include "game/delivery/map_detail.h"
+#include "game/delivery/road/map.h"
+#include "game/delivery/road/map_detail.h"
 
 namespace content::maps {
 

@@ -1,6 +1,6 @@
 #include "content/maps/night_lamps.h"
 
-#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/run/delivery_map_manager.h"
 
 namespace content::maps {
 

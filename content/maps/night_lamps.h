@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/render/light/light.h"
-#include "game/delivery/map.h"
-#include "game/delivery/set_light_on_night.h"
+#include "game/delivery/road/map.h"
+#include "game/delivery/road/set_light_on_night.h"
 
 namespace content::maps {
 

@@ -1,6 +1,6 @@
 #include "content/maps/start_lane_pick.h"
 
-#include "game/delivery/start_way_detector.h"
+#include "game/delivery/road/start_way_detector.h"
 
 namespace content::maps {
 

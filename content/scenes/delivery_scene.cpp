@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/assets/data_assets.h"
+#include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/extras/vcam/camera_brain.h"
@@ -10,18 +11,18 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/light/light.h"
 #include "engine/ui/ui.h"
-#include "game/delivery/delivery_camera_manager.h"
-#include "game/delivery/delivery_controller.h"
-#include "game/delivery/delivery_map_manager.h"
-#include "game/delivery/delivery_sound.h"
-#include "game/delivery/delivery_ui_manager.h"
-#include "game/delivery/end_game_ui.h"
-#include "game/delivery/movement_driver.h"
-#include "game/delivery/puzzle_ui.h"
-#include "game/delivery/unused_manager.h"
-#include "game/delivery/vehicle_traps_manager.h"
-#include "game/delivery/vehicles_manager.h"
+#include "game/delivery/following/movement_driver.h"
+#include "game/delivery/run/delivery_camera_manager.h"
+#include "game/delivery/run/delivery_controller.h"
+#include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/run/delivery_ui_manager.h"
+#include "game/delivery/sounds/delivery_sound.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
+#include "game/delivery/vehicle/unused_manager.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/foundation/authoring.h"
+#include "game/levels/screens/end_game_ui.h"
+#include "game/puzzles/shared/puzzle_ui.h"
 
 namespace content {
 
@@ -30,6 +31,9 @@ using namespace engine;
 namespace {
 
 using game::authoring::Child;
+using ui::ButtonObject;
+using ui::Label;
+using ui::Stretch;
 
 // The camera the player sees through; the live virtual camera drives it.
 void BuildCameras() {
@@ -79,53 +83,19 @@ void BuildInputAndSound() {
   sound->TiengDamXe = AudioClip::Create("crash", 1.0f);
 }
 
-RectTransform* Stretch(GameObject* go) {
-  auto* rect = go->GetComponent<RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize) {
-  auto* text = CreateUIObject<Text>(name, parent);
-  auto* rect = text->GetComponent<RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  text->fontSize = fontSize;
-  text->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
-  return text;
-}
-
-GameObject* ButtonObject(const std::string& name, Transform* parent, Vector2 position, const std::string& caption) {
-  auto* image = CreateUIObject<Image>(name, parent);
-  image->SetColor(Color(0.2f, 0.65f, 0.3f, 1));
-  auto* rect = image->GetComponent<RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta({260, 90});
-  image->gameObject()->AddComponent<Button>();
-  Text* text = Label("Caption", image->transform(), {0, 0}, {260, 90}, 36);
-  text->SetText(caption);
-  text->SetColor(Color::white());
-  return image->gameObject();
-}
-
 // The puzzle offer and the win screen, both hidden until the run opens them.
 void BuildScreens() {
-  GameObject* canvasGO = CreateUIObject("DeliveryCanvas");
-  canvasGO->AddComponent<Canvas>()->sortingOrder = 10;
-  canvasGO->AddComponent<CanvasScaler>();
+  GameObject* canvasGO = ui::ScreenCanvas("DeliveryCanvas", 10);
 
   GameObject* managerGO = GameObject::Create("DeliveryUIManager", canvasGO->transform());
-  auto* ui = managerGO->AddComponent<game::DeliveryUIManager>();
+  auto* uiManager = managerGO->AddComponent<game::DeliveryUIManager>();
 
   auto* dim = CreateUIObject<Image>("PuzzleDim", canvasGO->transform());
   dim->SetColor(Color(0, 0, 0, 0.6f));
   Stretch(dim->gameObject());
   dim->SetEnabled(false);
 
-  auto* panel = CreateUIObject<Image>("PuzzlePopup", canvasGO->transform());
-  panel->SetColor(Color(0.97f, 0.95f, 0.9f, 1));
-  panel->GetComponent<RectTransform>()->SetSizeDelta({900, 700});
+  auto* panel = ui::Panel("PuzzlePopup", canvasGO->transform(), {0, 0}, {900, 700}, Color(0.97f, 0.95f, 0.9f, 1));
   GameObject* offer = panel->gameObject();
   auto* puzzle = offer->AddComponent<game::PuzzleUI>();
   puzzle->popup = offer;
@@ -145,8 +115,8 @@ void BuildScreens() {
   endPanel->gameObject()->SetActive(false);
   auto* endGame = endPanel->gameObject()->AddComponent<game::EndGameUI>();
 
-  ui->puzzleUI = puzzle;
-  ui->endGameUI = endGame;
+  uiManager->puzzleUI = puzzle;
+  uiManager->endGameUI = endGame;
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include "content/assets/data_assets.h"
 #include "content/scenes/build_list.h"
 #include "engine/ui/ui.h"
-#include "game/delivery/delivery_data_transfer_obj.h"
 #include "game/foundation/audio_system.h"
-#include "game/levels/level_controller.h"
+#include "game/foundation/money_display_data.h"
+#include "game/levels/flow/level_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
+#include "game/shared/delivery_data_transfer_obj.h"
 
 namespace content {
 
@@ -50,13 +51,19 @@ void BuildLevelManager(GameObject& root) {
   flow->loadingSlider = bar;
 }
 
+void BuildDataLog(GameObject& root) {
+  auto* log = root.AddComponent<game::DataLogManager>();
+  log->UserDataValue = Assets::Load<game::UserDataScriptableObject>(kUserData);
+  log->MoneyDisplayValue = Assets::Load<game::MoneyDisplayData>(kMoneyData);
+}
+
 }  // namespace
 
 void RegisterManagerTemplates(TemplateStore& templates) {
   templates.Register("SoundManager", BuildSoundManager);
   templates.Register("AdsManager", [](GameObject& root) { root.AddComponent<game::AdsManager>(); });
   templates.Register("LevelManager", BuildLevelManager);
-  templates.Register("DataLog", [](GameObject& root) { root.AddComponent<game::DataLogManager>(); });
+  templates.Register("DataLog", BuildDataLog);
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/audio_source.h"
-#include "game/foundation/static_instance.h"
+#include "game/base/static_instance.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material/material.h"
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 // Small builders for the templates and scenes that content (and test fixtures) author in code.
 namespace game::authoring {

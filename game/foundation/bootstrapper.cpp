@@ -1,6 +1,6 @@
 #include "game/foundation/bootstrapper.h"
 
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/render/material/material.h"
 #include "engine/render/renderer/skinned_mesh_renderer.h"
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

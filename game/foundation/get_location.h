@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "game/foundation/money_flow_log.h"
 #include "game/foundation/number_format.h"
-#include "game/services/data_log_manager.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void MoneyDisplayData::ChangeValue(CashType cashType, int action_id) {
   const std::string flowType = diff > 0 ? "1" : "0";
   // The record is sent and forgotten: without an analytics manager, or if it fails, the save
   // and the event still happen.
-  if (DataLogManager* log = DataLogManager::Instance()) {
+  if (MoneyFlowLog* log = MoneyFlowLog::Writer()) {
     try {
       log->SendOndrelMoneyFlowLog(flowType, moneyType, std::to_string(std::llabs(diff)), std::to_string(before),
                                   std::to_string(current), std::to_string(action_id));

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

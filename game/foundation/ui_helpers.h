@@ -4,7 +4,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera/camera.h"
 #include "engine/ui/ui.h"
-#include "game/foundation/game_namespace.h"
+#include "game/base/game_namespace.h"
 
 namespace game {
 

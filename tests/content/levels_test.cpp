@@ -6,10 +6,10 @@
 #include "content/levels/map0_levels.h"
 #include "content/run_summary.h"
 #include "engine/core/input/input_recording.h"
-#include "game/delivery/delivery_controller.h"
-#include "game/delivery/delivery_map_manager.h"
-#include "game/delivery/vehicles_manager.h"
-#include "game/levels/level_controller.h"
+#include "game/delivery/run/delivery_controller.h"
+#include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
+#include "game/levels/flow/level_controller.h"
 #include "tests/harness/test_world.h"
 
 namespace content {

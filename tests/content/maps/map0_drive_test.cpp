@@ -9,12 +9,12 @@
 #include "content/maps/map_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/delivery/delivery_map_manager.h"
-#include "game/delivery/delivery_movement.h"
-#include "game/delivery/movement_driver.h"
-#include "game/delivery/vehicle_collider_detector.h"
-#include "game/delivery/vehicles.h"
-#include "game/delivery/vehicles_manager.h"
+#include "game/delivery/following/delivery_movement.h"
+#include "game/delivery/following/movement_driver.h"
+#include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/triggers/vehicle_collider_detector.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
+#include "game/shared/vehicles.h"
 #include "tests/harness/test_world.h"
 
 namespace content::maps {

@@ -15,9 +15,9 @@
 #include "content/maps/start_lane_pick.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
-#include "game/delivery/spline_point_tools.h"
-#include "game/delivery/trap_hit.h"
-#include "game/delivery/way3_trap.h"
+#include "game/delivery/road/spline_point_tools.h"
+#include "game/delivery/triggers/trap_hit.h"
+#include "game/delivery/triggers/way3_trap.h"
 #include "tests/harness/test_world.h"
 
 namespace content::maps {

@@ -5,7 +5,7 @@
 #include "content/maps/map_reader.h"
 #include "content/maps/map_scene.h"
 #include "content/maps/night_lamps.h"
-#include "game/delivery/delivery_map_manager.h"
+#include "game/delivery/run/delivery_map_manager.h"
 #include "tests/harness/test_world.h"
 
 namespace content::maps {

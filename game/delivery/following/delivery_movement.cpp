@@ -1,0 +1,349 @@
+#include "game/delivery/following/delivery_movement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/delivery/following/movement_driver.h"
+#include "game/delivery/road/spline_point_tools.h"
+#include "game/delivery/run/delivery_controller.h"
+#include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/sounds/delivery_sound.h"
+#include "game/delivery/vehicle/vehicle_animations_controller.h"
+#include "game/delivery/vehicle/vehicle_player_animations_controller.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
+
+namespace game {
+
+WayDetector* DeliveryMovement::StartLane() {
+  DeliveryMapManager* manager = DeliveryMapManager::Instance();
+  return manager && manager->spawnedMap ? manager->spawnedMap->startWayDetector.get() : nullptr;
+}
+
+void DeliveryMovement::_SpawnSet() {
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(false);
+  curWayDetector = StartLane();
+  checkPointWayDetector = curWayDetector;
+  if (meshContainer) meshContainer->SetLocalPosition({kSpawnBodyOffset, 0, 0});
+  if (MovementDriver* input = MovementDriver::Instance()) input->canMove = true;
+  curTimeToBackCheckPoint = 0;
+  curOnStratWayDelay = onStratWayDelay;
+  _GetPath();
+  _LoadPuzzleData();
+}
+
+void DeliveryMovement::_LoadPuzzleData() {
+  DeliveryController* controller = DeliveryController::Instance();
+  if (!controller || !controller->deliveryDataTransferObj) return;
+  const DeliveryDataTransferObj& record = *controller->deliveryDataTransferObj;
+  if (record.puzzleID.empty()) return;
+  transform()->SetPosition(record.lastPos);
+  transform()->SetLocalPosition(record.lastLeftRightPos);  // the later assignment decides
+  transform()->SetRotation(record.lastRotation);
+  DeliveryMapManager* manager = DeliveryMapManager::Instance();
+  if (!manager || !manager->spawnedMap) return;
+  for (const Ref<WayDetector>& lane : manager->spawnedMap->wayDetectors) {
+    if (!lane || lane->wayID != record.lastWayID) continue;
+    movePathInfo.movePath.clear();
+    nextWayDetector = nullptr;
+    curWayDetector = lane;
+    checkPointWayDetector = lane;
+    _GetPath();
+    return;
+  }
+}
+
+void DeliveryMovement::_SetPuzzleData() {
+  DeliveryController* controller = DeliveryController::Instance();
+  if (!controller || !controller->deliveryDataTransferObj) return;
+  DeliveryDataTransferObj& record = *controller->deliveryDataTransferObj;
+  record.lastPos = transform()->position();
+  record.lastLeftRightPos = transform()->localPosition();
+  record.lastRotation = transform()->rotation();
+  record.lastWayID = curWayDetector ? curWayDetector->wayID : std::string();
+}
+
+void DeliveryMovement::FixedUpdate() {
+  _CheckOnStartWay();
+  _BackToCheckPoint();
+  _LookFollowPath();
+  _MoveFollowPath();
+  _MoveLeftRight();
+  _CheckNextRoadPart();
+  _CheckTurnRoadPart();
+}
+
+void DeliveryMovement::PlaceOn(const WayDetector* lane) {
+  if (lane) transform()->SetPositionAndRotation(lane->transform()->position(), lane->transform()->rotation());
+}
+
+void DeliveryMovement::_CheckOnStartWay() {
+  WayDetector* start = StartLane();
+  if (!start || !curWayDetector || !checkPointWayDetector || curWayDetector.get() == checkPointWayDetector.get()) return;
+  if (curWayDetector->roadPath.get() != start->roadPath.get()) return;
+  if (curOnStratWayDelay < 0) return;
+  curOnStratWayDelay -= Time::fixedDeltaTime();
+  if (curOnStratWayDelay >= 0) return;
+  curOnStratWayDelay = onStratWayDelay;
+  curWayDetector = start;
+  checkPointWayDetector = curWayDetector;
+  PlaceOn(start);
+  _GetPath();
+  Debug::Log("Back to start way reset");
+}
+
+void DeliveryMovement::_BackToCheckPoint() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input) return;
+  if (input->crashDir != 0 && curTimeToBackCheckPoint <= timeToBackCheckPoint) {
+    curTimeToBackCheckPoint += Time::fixedDeltaTime();
+  }
+  if (curTimeToBackCheckPoint <= timeToBackCheckPoint) return;
+  input->crashDir = 0;
+  curTimeToBackCheckPoint = 0;
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(false);
+  VehiclesManager* spawner = VehiclesManager::Instance();
+  if (Player* driver = spawner ? spawner->spawnedPlayer.get() : nullptr; driver && playerContainer) {
+    Transform* t = driver->transform();
+    t->SetParent(playerContainer.get());
+    t->SetLocalScale(Vector3::one());
+    t->SetLocalPosition(Vector3::zero());
+    t->SetLocalRotation(Quaternion::identity());
+    if (auto* look = driver->GetComponent<VehiclePlayerAnimationsController>()) look->_SetRagdoll(false);
+  }
+  // A screen covering the run keeps it stopped; it reopens the gate itself when it goes.
+  if (input->enabled() && !input->_IsRunHeld()) input->canMove = true;
+  nextWayDetector = nullptr;
+  curWayDetector = checkPointWayDetector;
+  PlaceOn(curWayDetector.get());
+  _GetPath();
+}
+
+void DeliveryMovement::_LookFollowPath() {
+  const std::vector<Vector3>& path = movePathInfo.movePath;
+  if (path.size() < 2) return;
+  Vector3 direction = path[1] - transform()->position();
+  direction.y = 0;
+  direction = direction.normalized();  // zero when closer than 1e-5
+  const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+  const Quaternion target = Quaternion::Euler(0, heading, 0);
+  const Quaternion current = transform()->rotation();
+  const float dot = std::fabs(Quaternion::Dot(current, target));
+  if (dot > 0.999999f) {
+    transform()->SetRotation(target);
+    return;
+  }
+  const float remaining = 2 * std::acos(dot) * Mathf::Rad2Deg;
+  const float allowed = kTurnDegreesPerSecond * Time::fixedDeltaTime();
+  transform()->SetRotation(Quaternion::Slerp(current, target, std::min(1.0f, allowed / remaining)));
+}
+
+void DeliveryMovement::_MoveFollowPath() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !input->canMove) return;
+  std::vector<Vector3>& path = movePathInfo.movePath;
+  if (!path.empty()) {
+    if (DeliverySound* sound = DeliverySound::Instance()) sound->m_Start.Raise();
+    const float step = speed * input->_GetSpeedValue() * Time::fixedDeltaTime();
+    const Vector3 at = Vector3::MoveTowards(transform()->position(), path.front(), step);
+    transform()->SetPosition(at);
+    if (Vector3::Distance(at, path.front()) < kPointReached) path.erase(path.begin());
+    return;
+  }
+  if (nextWayDetector && nextWayDetector.get() != curWayDetector.get()) {
+    checkPointWayDetector = curWayDetector;
+    curWayDetector = nextWayDetector;
+    _GetPath();
+  }
+}
+
+void DeliveryMovement::_MoveLeftRight() {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !input->canMove || Input::touchCount() == 0) return;
+  const Touch& touch = Input::GetTouch(0);
+  if (touch.phase == TouchPhase::Began) lastTouchPos = {touch.position.x, kTouchY};
+  if (touch.phase != TouchPhase::Moved) return;
+  const float moved = touch.deltaPosition.x;
+  if (meshContainer) {
+    Vector3 local = meshContainer->localPosition();
+    local.x = std::clamp(local.x + moved * kBodyDragPerPixel * Time::fixedDeltaTime(), minX, maxX);
+    meshContainer->SetLocalPosition(local);
+  }
+  const float threshold = kSwipeOfWidth * static_cast<float>(Screen::width());
+  auto swiped = [&] { return std::fabs(touch.position.x - lastTouchPos.x) > threshold; };
+  if (moved < 0 && swiped()) {
+    lastTouchPos = {touch.position.x, kTouchY};
+    _SelectWay(true);
+  }
+  if (moved > 0 && swiped()) {
+    lastTouchPos = {touch.position.x, kTouchY};
+    _SelectWay(false);
+  }
+}
+
+bool DeliveryMovement::_IsNextWay(const WayDetector* lane) const {
+  if (!lane || lane == curWayDetector.get() || lane == checkPointWayDetector.get()) return false;
+  const RoadPath* road = lane->roadPath.get();
+  if (curWayDetector && road == curWayDetector->roadPath.get()) return false;
+  return !(checkPointWayDetector && road == checkPointWayDetector->roadPath.get());
+}
+
+void DeliveryMovement::_CheckNextRoadPart() {
+  if (!curWayDetector || !detectNextRoadPoint) return;
+  const Vector3 origin = detectNextRoadPoint->position();
+  const Vector3 forward = detectNextRoadPoint->forward();
+  Physics::RaycastNonAlloc(origin, forward, probeHits_, kNextProbeLength, roadMask);
+  for (const RaycastHit& hit : probeHits_) {
+    Debug::DrawRay(origin, forward * hit.distance, Color::yellow());
+    const Collider* collider = hit.collider();
+    WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
+    if (_IsNextWay(lane)) {
+      nextWayDetector = lane;
+      return;
+    }
+  }
+}
+
+void DeliveryMovement::_SetCrash(const Transform* causedTarget) {
+  MovementDriver* input = MovementDriver::Instance();
+  if (!input || !causedTarget) return;
+  const int before = input->crashDir;
+  const Vector3 local = transform()->InverseTransformPoint(causedTarget->position());
+  if (local.z > 0) {
+    input->crashDir = 1;
+  } else if (local.x > 0) {
+    input->crashDir = 2;
+  } else if (local.x < 0) {
+    input->crashDir = 3;
+  }
+  if (input->crashDir == 0) return;
+  // A leftover count must never shorten the wait of a crash that begins now.
+  if (before == 0) curTimeToBackCheckPoint = 0;
+  if (vehicleAnimControl) vehicleAnimControl->_SetRagdoll(true);
+  VehiclesManager* spawner = VehiclesManager::Instance();
+  if (Player* driver = spawner ? spawner->spawnedPlayer.get() : nullptr) {
+    driver->transform()->SetParent(transform()->parent(), true);
+  }
+  input->canMove = false;
+  if (DeliveryController* controller = DeliveryController::Instance()) ++controller->crashCount;
+}
+
+bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const {
+  Vector3 d = (pos - transform()->position()).normalized();  // zero when closer than 1e-5
+  return Vector3::Dot(d, transform()->forward()) > 0;
+}
+
+std::vector<Vector3> DeliveryMovement::_ConvertTruePath(std::span<const Vector3> path) const {
+  const Vector3 from = transform()->position();
+  std::vector<Vector3> kept;
+  std::vector<float> distance;
+  for (const Vector3& p : path) {
+    if (!_CheckPositionIsFacing(p)) continue;
+    kept.push_back(p);
+    distance.push_back(Vector3::Distance(p, from));
+  }
+  for (size_t i = 0; i < kept.size(); ++i) {
+    for (size_t j = i + 1; j < kept.size(); ++j) {
+      if (distance[i] > distance[j]) {
+        std::swap(kept[i], kept[j]);
+        std::swap(distance[i], distance[j]);
+      }
+    }
+  }
+  return kept;
+}
+
+std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spline) const {
+  if (!spline) return {};
+  const std::string& name = spline->gameObject()->name();
+  const int count = SplinePointTools::GetPointNum(spline, kSplineSampleSpacing);
+  std::vector<Vector3> samples = SplinePointTools::GetPointsOnSpline(spline, count);
+  Debug::Log("bezierPoints" + name + " count = " + std::to_string(count));
+  std::vector<Vector3> kept = _ConvertTruePath(samples);
+  Debug::Log("bezier convert" + name + " count = " + std::to_string(kept.size()));
+  return kept;
+}
+
+void DeliveryMovement::_GetPath() {
+  forwardInfo.movePath.clear();
+  leftInfo.movePath.clear();
+  rightInfo.movePath.clear();
+  movePathInfo.movePath.clear();
+  const WayDetector* lane = curWayDetector.get();
+  if (!lane || lane->straightLocalInfos.size() != 1) return;
+  const Transform* laneT = lane->transform();
+  auto ahead = [&](const MovePathInfo& local) {
+    return _ConvertTruePath(SplinePointTools::_ConvertPosToWorld(local.movePath, laneT));
+  };
+  if (lane->turnLocalInfos.empty()) {
+    movePathInfo.movePath = ahead(lane->straightLocalInfos.front());
+    return;
+  }
+
+  straightPathInfos.clear();
+  turnPathInfos.clear();
+  for (const MovePathInfo& info : lane->straightLocalInfos) straightPathInfos.push_back({ahead(info)});
+  for (const MovePathInfo& info : lane->turnLocalInfos) turnPathInfos.push_back({ahead(info)});
+  // Where a path ends, in the vehicle's frame; a path with no point ahead is no branch.
+  auto end = [&](const MovePathInfo& info) { return transform()->InverseTransformPoint(info.movePath.back()); };
+
+  int forward = -1;
+  for (int i = 0; i < static_cast<int>(straightPathInfos.size()); ++i) {
+    const MovePathInfo& info = straightPathInfos[static_cast<size_t>(i)];
+    if (!info.movePath.empty() && (forward < 0 || end(info).z > end(straightPathInfos[static_cast<size_t>(forward)]).z)) forward = i;
+  }
+  if (forward >= 0) {
+    forwardInfo = std::move(straightPathInfos[static_cast<size_t>(forward)]);
+    straightPathInfos.erase(straightPathInfos.begin() + forward);
+  }
+
+  std::vector<size_t> branches;
+  for (size_t i = 0; i < turnPathInfos.size(); ++i) {
+    if (!turnPathInfos[i].movePath.empty()) branches.push_back(i);
+  }
+  if (branches.size() == 1) {
+    const MovePathInfo& turn = turnPathInfos[branches[0]];
+    (end(turn).x < 0 ? leftInfo : rightInfo) = turn;
+  } else if (branches.size() == 2) {
+    size_t l = branches[0], r = branches[1];
+    if (end(turnPathInfos[r]).x < end(turnPathInfos[l]).x) std::swap(l, r);
+    leftInfo = turnPathInfos[l];
+    rightInfo = turnPathInfos[r];
+    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::max(l, r)));
+    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::min(l, r)));
+  }
+  movePathInfo.movePath = forwardInfo.movePath;
+  waySelected = WayEnum::straight;
+}
+
+void DeliveryMovement::_SelectWay(bool left) {
+  if (!canSelectWay) return;
+  const MovePathInfo& branch = left ? leftInfo : rightInfo;
+  const WayEnum way = left ? WayEnum::turnLeft : WayEnum::turnRight;
+  if (branch.movePath.empty() || waySelected == way) return;
+  waySelected = way;
+  movePathInfo.movePath = _ConvertTruePath(branch.movePath);
+}
+
+void DeliveryMovement::_CheckTurnRoadPart() {
+  if (!curWayDetector) return;
+  if (!detectNextRoadPoint) {
+    canSelectWay = false;
+    return;
+  }
+  const Vector3 origin = detectNextRoadPoint->position() + Vector3::up() * kProbeRise;
+  const Vector3 down = -detectNextRoadPoint->up();
+  bool inZone = false;
+  Physics::RaycastNonAlloc(origin, down, probeHits_, kProbeLength, roadMask);
+  for (const RaycastHit& hit : probeHits_) {
+    Debug::DrawRay(origin, down * hit.distance, Color::blue());
+    const Collider* collider = hit.collider();
+    const WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
+    if (lane && lane == curWayDetector.get() && !lane->turnLocalInfos.empty()) inZone = true;
+  }
+  canSelectWay = inZone;
+}
+
+}  // namespace game
