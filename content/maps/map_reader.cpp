@@ -321,26 +321,56 @@ void ReadStart(const Json& value, const std::string& path, const std::string& fi
   if (good) map.starts.push_back(std::move(start));
 }
 
+// A key given twice in one object would leave only its last value. One pass over the text with
+// a reader that keeps only the keys of the open objects finds the first such key (empty: none);
+// a syntax error is left to the parse that follows.
+class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
+ public:
+  std::string duplicate;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    open_.emplace_back();
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (!open_.back().insert(key).second) duplicate = key;
+    return duplicate.empty();  // stop at the first
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::vector<std::set<std::string>> open_;
+};
+
+std::string FirstDuplicateKey(std::string_view text) {
+  DuplicateKeyFinder finder;
+  Json::sax_parse(text, &finder);
+  return finder.duplicate;
+}
+
 }  // namespace
 
 MapDesc ReadMap(std::string_view text, const std::string& file, Problems& problems) {
   MapDesc map;
   map.file = file;
   Json root;
-  // A key given twice in one object would leave only its last value: name it instead.
-  std::vector<std::set<std::string>> keys;
   std::string duplicate;
-  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
-    if (event == Json::parse_event_t::object_start) keys.emplace_back();
-    if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-    if (event == Json::parse_event_t::key && !keys.empty() && duplicate.empty() &&
-        !keys.back().insert(parsed.get<std::string>()).second) {
-      duplicate = parsed.get<std::string>();
-    }
-    return true;
-  };
   try {
-    root = Json::parse(text, watch);
+    duplicate = FirstDuplicateKey(text);
+    root = Json::parse(text);
   } catch (const Json::exception& e) {
     // Syntax errors and numbers out of range alike. The library's message names the place;
     // drop its "[json.exception...]" prefix.
