@@ -93,7 +93,8 @@ class Transform : public Component {
   uint64_t worldVersion() const { return worldVersion_; }
 
  private:
-  friend class World;  // a buried object loses its parent
+  friend class World;       // a buried object loses its parent
+  friend class GameObject;  // a replaced transform hands over its children
 
   void LocalChanged() {
     hasChanged_ = true;

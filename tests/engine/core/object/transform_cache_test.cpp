@@ -123,6 +123,23 @@ TEST(TransformCache, AnUnchangedTransformKeepsItsVersionAndAStrangersChangeLeave
   EXPECT_EQ(a->worldVersion(), version);
 }
 
+class OtherTransform : public Transform {};
+
+// An object that takes a Transform subtype (as a UI object does) keeps its children following it.
+TEST(TransformCache, ChildrenFollowATransformThatReplacedTheOldOne) {
+  TestWorld tw;
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  Transform* child = GameObject::Create("child", parent->transform())->transform();
+  child->SetLocalPosition({1, 0, 0});
+  ExpectSame(child, "before", "child");
+  Transform* replaced = parent->AddComponent<OtherTransform>();
+  ExpectSame(child, "replaced", "child");
+  replaced->SetPosition({20, 0, 0});
+  ExpectSame(child, "the new transform moved", "child");
+  EXPECT_EQ(child->position(), Vector3(21, 0, 0));
+}
+
 TEST(TransformCache, AnInstantiatedCopyIsWorkedOutUnderItsOwnParent) {
   TestWorld tw;
   GameObject* parent = GameObject::Create("parent");
