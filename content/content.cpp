@@ -4,6 +4,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/levels/map0_levels.h"
+#include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
@@ -20,6 +21,7 @@ void RegisterContent(engine::World& world) {
   RegisterVehicleTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterBuildList(world.scenes());
+  puzzles::RegisterPuzzleResources();
 }
 
 void StartGame(engine::World& world, int level) {
