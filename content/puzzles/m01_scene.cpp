@@ -162,8 +162,8 @@ void BuildRoadRepairScene(Scene&) {
   start->startBtn_pos = kStartPlaying;
   start->startBtn_size = {200, 90};
   start->_timeTxt = s.countdown;
-  start->_sandTxt = Progress(s.canvas->transform(), "Pours", pictures::Shovel(true), {-170, 410}, "0/3");
-  start->_rollerTxt = Progress(s.canvas->transform(), "Passes", pictures::Roller(), {170, 410}, "0/4");
+  start->_sandTxt = Progress(s.canvas->transform(), "Pours", pictures::Shovel(true), {-170, -250}, "0/3");
+  start->_rollerTxt = Progress(s.canvas->transform(), "Passes", pictures::Roller(), {170, -250}, "0/4");
   start->SetEnabled(false);
 
   auto* victory = s.manager->AddComponent<game::m01_victoryAnim>();
