@@ -18,7 +18,8 @@ void PrintUsage(std::FILE* to) {
                "                  [--level L] [--scene NAME] [--size WxH] [--screenshot FILE.png] [--bench-frames N]\n"
                "                  [--demo]\n"
                "  --headless          run without a window (the default where no display exists)\n"
-               "  --frames N          stop after N frames (headless default 600; a window runs until closed)\n"
+               "  --frames N          stop after N frames (headless default 600, or a second past the replay's end;\n"
+               "                      a window runs until closed)\n"
                "  --seed N            seed of the game's random numbers\n"
                "  --record FILE       record the input of the run to FILE\n"
                "  --replay FILE       play the input recorded in FILE\n"
@@ -111,6 +112,7 @@ static int Run(int argc, char** argv) {
       }
       if (arg == "--frames") {
         headless.frames = windowed.frames = number;
+        headless.framesGiven = true;
       } else if (arg == "--seed") {
         headless.seed = windowed.seed = number;
       } else if (arg == "--level") {

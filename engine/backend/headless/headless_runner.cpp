@@ -1,5 +1,6 @@
 #include "engine/backend/headless/headless_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -28,8 +29,10 @@ int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
   if (setup) setup(world);
 
   const float frameTime = 1.0f / 60.0f;
+  long long frames = options.frames;
+  if (!options.framesGiven) frames = std::max<long long>(frames, input.replayLastFrame() + 60LL);
   long long ran = 0;
-  while (ran < options.frames && !world.quitRequested()) {
+  while (ran < frames && !world.quitRequested()) {
     world.Frame(frameTime);
     ++ran;
   }

@@ -10,6 +10,9 @@ class World;
 struct HeadlessOptions {
   bool headless = true;  // app/main.cpp picks this runner or the windowed one
   long long frames = 600;
+  // Without an explicit frame count a replay runs on to a second past its last event, so that a
+  // recording longer than the default plays out.
+  bool framesGiven = false;
   long long seed = 1;
   std::string recordPath;
   std::string replayPath;
