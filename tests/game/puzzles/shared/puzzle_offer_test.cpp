@@ -42,6 +42,33 @@ class PuzzleOfferTest : public SpawnedVehicleTest {
   PuzzleUI* offer = nullptr;
 };
 
+TEST_F(PuzzleOfferTest, TypesOneCharacterAWaitEachLineReplacingTheLast) {
+  offer->_CloseButton();  // the next offer opens the panel afresh
+  offer->_SetConversations("m01", "Ann", {"ab", "cdefgh"});
+  EXPECT_EQ(offer->popupTitleText->text(), "Ann");
+  EXPECT_TRUE(offer->closeBttn->activeSelf());
+  // One frame is one wait at 60 frames per second; the buttons come one wait after the last line.
+  const char* const frames[] = {"a", "ab", "c", "cd", "cde", "cdef", "cdefg", "cdefgh"};
+  for (const char* shown : frames) {
+    EXPECT_EQ(offer->contentText->text(), shown);
+    EXPECT_FALSE(offer->okBttn->activeSelf()) << shown;
+    EXPECT_FALSE(offer->adBttn->activeSelf()) << shown;
+    tw.Step();
+  }
+  EXPECT_EQ(offer->contentText->text(), "cdefgh");
+  EXPECT_TRUE(offer->adBttn->activeSelf());
+  EXPECT_TRUE(offer->okBttn->activeSelf());
+}
+
+TEST_F(PuzzleOfferTest, ACustomerWithNoLinesGetsTheButtonsAtOnce) {
+  offer->_CloseButton();
+  offer->_SetConversations("m01", "Ann", {});
+  EXPECT_EQ(offer->contentText->text(), "");
+  EXPECT_TRUE(offer->adBttn->activeSelf());
+  EXPECT_TRUE(offer->okBttn->activeSelf());
+  EXPECT_TRUE(offer->closeBttn->activeSelf());
+}
+
 TEST_F(PuzzleOfferTest, SkipByAdAddsThePuzzleCashAndResumesWithNoPuzzle) {
   const int before = scene.controller->puzzleCash;
   offer->_RewardAd();
