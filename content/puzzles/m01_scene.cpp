@@ -113,9 +113,9 @@ game::m01_roadRoller1* Roller(Transform* board) {
   return go->AddComponent<game::m01_roadRoller1>();
 }
 
-// The pours and passes, under the start button's playing place.
-Text* Progress(Transform* canvas, const char* name, SpritePtr icon, Vector2 at, const char* start) {
-  Image* back = Picture(name, canvas, pictures::Panel(), at, {150, 64});
+// The pours and passes, on the board above the start button, so the result dims them too.
+Text* Progress(Transform* board, const char* name, SpritePtr icon, Vector2 at, const char* start) {
+  Image* back = Picture(name, board, pictures::Panel(), at, {150, 64});
   back->raycastTarget = false;
   Image* mark = Picture("Icon", back->transform(), std::move(icon), {-40, 0}, {40, 48});
   mark->raycastTarget = false;
@@ -162,8 +162,8 @@ void BuildRoadRepairScene(Scene&) {
   start->startBtn_pos = kStartPlaying;
   start->startBtn_size = {200, 90};
   start->_timeTxt = s.countdown;
-  start->_sandTxt = Progress(s.canvas->transform(), "Pours", pictures::Shovel(true), {-170, -250}, "0/3");
-  start->_rollerTxt = Progress(s.canvas->transform(), "Passes", pictures::Roller(), {170, -250}, "0/4");
+  start->_sandTxt = Progress(board, "Pours", pictures::Shovel(true), {-170, -250}, "0/3");
+  start->_rollerTxt = Progress(board, "Passes", pictures::Roller(), {170, -250}, "0/4");
   start->SetEnabled(false);
 
   auto* victory = s.manager->AddComponent<game::m01_victoryAnim>();
