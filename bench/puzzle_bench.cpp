@@ -44,7 +44,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
   const char* puzzle = PuzzleOf(state.range(0));
   testing::TestWorld tw;
   content::RegisterContent(tw.world());
-  content::StartScene(tw.world(), puzzle, 5);
+  content::StartGame(tw.world(), content::GameStart{5, puzzle});
   tw.Step(5);
   for (auto _ : state) tw.Step();
 }

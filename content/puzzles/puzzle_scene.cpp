@@ -5,6 +5,7 @@
 #include "content/puzzles/puzzle_pictures.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/world/world.h"
 #include "engine/render/camera/camera.h"
 #include "game/puzzles/shared/sound_manager.h"
 

@@ -33,7 +33,7 @@ PuzzleWorld::PuzzleWorld() {
 }
 
 void PuzzleWorld::OpenScene(const std::string& name, int level) {
-  StartScene(tw.world(), name, level);
+  StartGame(tw.world(), GameStart{level, name});
   ads = GameObject::Create("FakeAds")->AddComponent<FakeAds>();
   log = GameObject::Create("FakeDataLog")->AddComponent<FakeDataLog>();
   tw.Step(2);
