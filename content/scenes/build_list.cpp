@@ -7,6 +7,9 @@
 #include "content/puzzles/m01_scene.h"
 #include "content/puzzles/m02_scene.h"
 #include "content/scenes/delivery_scene.h"
+#include "content/scenes/dev_tests_scene.h"
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "engine/core/object/game_object.h"
 
 namespace content {
@@ -19,8 +22,8 @@ engine::SceneBuilder Placeholder(std::string name) {
 }  // namespace
 
 void RegisterBuildList(engine::SceneManager& scenes) {
-  scenes.AddToBuildList("Loading", Placeholder("Loading"));
-  scenes.AddToBuildList("MainMenu", Placeholder("MainMenu"));
+  scenes.AddToBuildList("Loading", BuildLoadingScene);
+  scenes.AddToBuildList("MainMenu", BuildMainMenuScene);
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
@@ -37,6 +40,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
       scenes.AddToBuildList(id, Placeholder(id));
     }
   }
+  scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu
 }
 
 }  // namespace content
