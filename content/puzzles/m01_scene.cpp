@@ -128,8 +128,9 @@ void BuildRoadRepairScene(Scene&) {
   std::vector<game::PuzzleBackgrounds> looks = BackgroundsFor(kRoadRepairScene);
   CheckBackgrounds(kRoadRepairScene, looks);
   PuzzleScene s = BuildPuzzleScene({"Fix the road!",
-                                    "Tap the shovel to fill it, pour the sand into the hole,\n"
-                                    "then drag the roller over it until it is smooth."},
+                                    "Tap the shovel to fill it,\n"
+                                    "pour the sand into the hole,\n"
+                                    "then roll it smooth with the roller."},
                                    std::move(looks));
   Transform* board = s.board;
 
