@@ -6,6 +6,7 @@
 #include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "engine/core/object/game_object.h"
+#include "game/levels/flow/map_scene_name.h"
 
 namespace content {
 
@@ -22,7 +23,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
-    std::string name = "map" + std::to_string(map);
+    std::string name = game::MapSceneName(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
   for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));

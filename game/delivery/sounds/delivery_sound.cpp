@@ -1,6 +1,5 @@
 #include "game/delivery/sounds/delivery_sound.h"
 
-#include "engine/extras/haptics/haptics.h"
 #include "game/foundation/audio_system.h"
 #include "game/foundation/helpers.h"
 
@@ -50,8 +49,7 @@ void DeliverySound::EngineOff() {
 
 void DeliverySound::Crash() {
   PlayEffect(TiengDamXe, 1);
-  AudioSystem* audio = AudioSystem::Instance();
-  if (audio && audio->Vibaration) Haptics::Play(HapticType::Rigid);
+  AudioSystem::HapticTap(HapticType::Rigid);
 }
 
 }  // namespace game

@@ -63,7 +63,6 @@ class LevelController : public StaticInstance<LevelController> {
   Coroutine LevelSceneProgress(bool unloadMap, int unloadMapIndex);
   void ShowCover();
   void MoveBar(float t);
-  static std::string MapSceneName(int map);
 };
 
 // The frame-rate manager on the same object.
