@@ -141,6 +141,7 @@ void LevelController::LoadMyTown() {
 }
 
 Coroutine LevelController::LoadMyTownGameplay() {
+  if (isloading) co_return;  // started directly as well as through LoadMyTown
   isloading = true;
   ShowCover();
   LoadLevelAsync = {Scenes::LoadSceneAsync(MyTownScene, LoadSceneMode::Single)};

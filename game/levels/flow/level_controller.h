@@ -51,6 +51,7 @@ class LevelController : public StaticInstance<LevelController> {
   void ReloadPuzzle();
   void ToMainMenu();
   void LoadMyTown();
+  // Loads the town single behind the loading cover; does nothing while another load runs.
   Coroutine LoadMyTownGameplay();
   void ShowInterstitialAds();
   void SaveHighestLevel();
