@@ -60,6 +60,7 @@ TEST(RoadFollowingTest, PathAndBranchesByStraightAndTurnListCounts) {
       {"right turn only", {kAhead}, {kRight}, kAheadPath, {}, Vector3{5, 0, 5}, true},
       {"two turns, right one listed first", {kAhead}, {kRight, kLeft}, kAheadPath, Vector3{-5, 0, 5}, Vector3{5, 0, 5}, true},
       {"three turns", {kAhead}, {kLeft, kRight, kRightWide}, kAheadPath, {}, {}, true},
+      {"three turns, one with no point ahead", {kAhead}, {kBehind, kLeft, kRight}, kAheadPath, {}, {}, true},
       {"a turn with no point ahead is no branch", {kAhead}, {kBehind, kRight}, kAheadPath, {}, Vector3{5, 0, 5}, true},
       {"no straight point ahead", {kBehind}, {kLeft, kRight}, {}, Vector3{-5, 0, 5}, Vector3{5, 0, 5}, true},
   };
