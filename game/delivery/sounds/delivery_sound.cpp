@@ -12,6 +12,10 @@ void PlayEffect(const AudioClipPtr& clip, float volume) {
 }
 }  // namespace
 
+// One routine for the component's life rather than one per copy, which allocated every two
+// seconds of driving. Deactivating the object stops it; enabling starts it again.
+void DeliverySound::OnEnable() { StartCoroutine(EndDrivingCopies()); }
+
 void DeliverySound::Start() {
   m_Move.Add(this, &DeliverySound::EngineOn);
   m_Start.Add(this, &DeliverySound::PlayDriving);
@@ -24,16 +28,16 @@ void DeliverySound::Start() {
 }
 
 void DeliverySound::PlayDriving() {
-  if (!LoopTiengPo) {
-    PlayEffect(TiengPoLoop, kDrivingVolume);
-    StartCoroutine(EndDrivingCopy(TiengPoLoop ? TiengPoLoop->length : 0.0f));
-  }
+  if (!LoopTiengPo) PlayEffect(TiengPoLoop, kDrivingVolume);
   LoopTiengPo = true;
 }
 
-Coroutine DeliverySound::EndDrivingCopy(float length) {
-  co_await Helpers::NewWaitForSeconds(length);
-  LoopTiengPo = false;
+Coroutine DeliverySound::EndDrivingCopies() {
+  for (;;) {
+    co_await WaitUntil{[this] { return LoopTiengPo; }};
+    co_await Helpers::NewWaitForSeconds(TiengPoLoop ? TiengPoLoop->length : 0.0f);
+    LoopTiengPo = false;
+  }
 }
 
 void DeliverySound::EngineOn() {
