@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/content.h"
 #include "content/run_summary.h"
@@ -137,44 +138,50 @@ bool LevelDrive::Won() const { return ReachedEndOfRoad(); }
 
 std::string LevelDrive::Summary() { return RunSummary(tw_.world()); }
 
+PlanFollower::PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met)
+    : drive_(drive), routes_(routes), met_(std::move(met)), lane_(drive.follower().curWayDetector.get()) {
+  plan_ = routes_.Plan(lane_, met_());
+}
+
+bool PlanFollower::Step() {
+  drive_.Step();
+  if (drive_.OfferOpen()) {
+    drive_.CloseOffer();
+    return true;
+  }
+  game::DeliveryMovement& follower = drive_.follower();
+  if (follower.curWayDetector.get() != lane_) {
+    lane_ = follower.curWayDetector.get();
+    if (at_ + 1 < plan_.size() && plan_[at_ + 1]->lane == lane_) {
+      ++at_;
+    } else {
+      plan_ = routes_.Plan(lane_, met_());
+      at_ = 0;
+      if (plan_.empty()) return false;
+    }
+  }
+  if (drive_.swiping()) return true;
+  if (lane_ && lane_->turnLocalInfos.empty()) drive_.Recentre();
+  if (plan_.empty() || plan_[at_]->lane != lane_) return true;
+  const game::WayEnum way = plan_[at_]->way;
+  if (way != game::WayEnum::straight && follower.canSelectWay && follower.waySelected != way) {
+    drive_.Swipe(way == game::WayEnum::turnLeft);
+  }
+  return true;
+}
+
 PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds) {
   PlannedDrive result;
   const RouteMap routes = drive.Routes();
-  const game::WayDetector* lane = drive.follower().curWayDetector.get();
-  std::vector<const maps::LanePath*> plan = routes.Plan(lane, 0);
-  result.planned = !plan.empty();
-  result.route = routes.Describe(plan);
+  PlanFollower follow(drive, routes, [&] { return drive.TargetsServed(); });
+  result.planned = !follow.plan().empty();
+  result.route = routes.Describe(follow.plan());
   result.customers = static_cast<int>(drive.detail().givePackageGOs.size());
   if (!result.planned) return result;
 
   drive.FingerDown();
-  size_t at = 0;  // the plan's path of the current lane
   const int frames = static_cast<int>(maxSeconds * 60);
-  for (int frame = 0; frame < frames && !drive.Won(); ++frame) {
-    drive.Step();
-    if (drive.OfferOpen()) {
-      drive.CloseOffer();
-      continue;
-    }
-    game::DeliveryMovement& follower = drive.follower();
-    if (follower.curWayDetector.get() != lane) {
-      lane = follower.curWayDetector.get();
-      if (at + 1 < plan.size() && plan[at + 1]->lane == lane) {
-        ++at;
-      } else {
-        plan = routes.Plan(lane, drive.TargetsServed());
-        at = 0;
-        if (plan.empty()) break;
-      }
-    }
-    if (drive.swiping()) continue;
-    // Back to the middle where no swipe can pick a branch, so the finger never runs off.
-    if (lane && lane->turnLocalInfos.empty()) drive.Recentre();
-    if (plan.empty() || plan[at]->lane != lane) continue;
-    const game::WayEnum way = plan[at]->way;
-    if (way != game::WayEnum::straight && follower.canSelectWay && follower.waySelected != way) {
-      drive.Swipe(way == game::WayEnum::turnLeft);
-    }
+  for (int frame = 0; frame < frames && !drive.Won() && follow.Step(); ++frame) {
   }
   result.won = drive.Won();
   result.crashes = drive.run().crashCount;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,28 @@ class LevelDrive {
   std::vector<float> moves_;  // horizontal moves of the coming frames
 };
 
+// Drives a level along the plans of a route map, a frame at a time: closes the puzzle offer when
+// it opens, swipes at each junction whose planned path turns as soon as the vehicle is in its
+// choice zone, and back to the middle where no swipe can pick a branch. Off the plan (after a
+// crash or a reset) it plans again from where the vehicle is, with `met()` targets met.
+class PlanFollower {
+ public:
+  PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met);
+
+  // The plan from where the vehicle stands, empty when there is none.
+  const std::vector<const maps::LanePath*>& plan() const { return plan_; }
+  // One frame. False once the vehicle is off the plan with no route on.
+  bool Step();
+
+ private:
+  LevelDrive& drive_;
+  const RouteMap& routes_;
+  std::function<int()> met_;
+  const game::WayDetector* lane_;
+  std::vector<const maps::LanePath*> plan_;
+  size_t at_ = 0;  // the plan's path of the current lane
+};
+
 // What DriveByPlan did.
 struct PlannedDrive {
   bool planned = false;  // a route was found from the start
@@ -75,10 +98,9 @@ struct PlannedDrive {
   float seconds = 0;
 };
 
-// Plays the level from its start along a planned route through every pick-up and customer in
-// order and on to the end of the road, swiping at each junction whose planned path turns as soon
-// as the vehicle is in its choice zone. Off the plan (after a crash or a reset) it plans again
-// from where the vehicle is. Gives up after `maxSeconds` of game time.
+// Plays the level from its start with a finger down along a planned route through every pick-up
+// and customer in order and on to the end of the road (a PlanFollower on the level's routes).
+// Gives up after `maxSeconds` of game time.
 PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds = 240);
 
 }  // namespace content::driving
