@@ -354,8 +354,12 @@ void DeliveryMovement::_SelectWay(bool left) {
   const MovePathInfo& branch = left ? leftInfo : rightInfo;
   const WayEnum way = left ? WayEnum::turnLeft : WayEnum::turnRight;
   if (branch.movePath.empty() || waySelected == way) return;
+  // A branch the vehicle has turned past has no point ahead: taking it would leave no path to
+  // drive, and the vehicle would stand in the junction for good.
+  ConvertTruePathInto(branch.movePath, worldPoints_, distances_);
+  if (worldPoints_.empty()) return;
   waySelected = way;
-  ConvertTruePathInto(branch.movePath, movePathInfo.movePath, distances_);
+  std::swap(movePathInfo.movePath, worldPoints_);
 }
 
 void DeliveryMovement::_CheckTurnRoadPart() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/levels/map0_levels.h"
 #include "game/delivery/following/delivery_movement.h"
 #include "game/delivery/following/movement_driver.h"
@@ -8,20 +10,29 @@
 namespace content::driving {
 namespace {
 
-// A finger held down keeps the vehicle going: in 60 s of game time no level of map0 leaves it at
-// rest for kRestLimit with the finger down and no screen holding the run (a crash's return takes
-// timeToBackCheckPoint), driving straight on through every junction (dead ends and three-way
-// traps included). The puzzle offer is closed when it opens.
+// However the player steers, a finger held down keeps the vehicle going: in 60 s of game time no
+// level of map0 leaves it at rest for kRestLimit with the finger down and no screen holding the
+// run (a crash's return takes timeToBackCheckPoint). Straight on meets the dead ends and the
+// three-way traps; a zig-zag swipes left and right in turn every second, so it changes its mind
+// in junctions. The puzzle offer is closed when it opens.
 constexpr int kRestLimit = 5 * 60;
 
-class HeldFingerTest : public ::testing::TestWithParam<int> {};
+enum class Steering { Straight, ZigZag };
 
-TEST_P(HeldFingerTest, DrivingStraightOnNeverLeavesTheVehicleAtRest) {
-  LevelDrive drive(GetParam());
+class HeldFingerTest : public ::testing::TestWithParam<std::tuple<int, Steering>> {};
+
+TEST_P(HeldFingerTest, NeverLeavesTheVehicleAtRest) {
+  const auto [level, steering] = GetParam();
+  LevelDrive drive(level);
   drive.FingerDown();
+  bool left = true;
   int resting = 0;
   engine::Vector3 last = drive.follower().transform()->position();
   for (int frame = 0; frame < 60 * 60 && !drive.Won(); ++frame) {
+    if (steering == Steering::ZigZag && frame % 60 == 0) {
+      drive.Swipe(left);
+      left = !left;
+    }
     drive.Step();
     if (drive.OfferOpen()) drive.CloseOffer();
     const engine::Vector3 at = drive.follower().transform()->position();
@@ -32,7 +43,13 @@ TEST_P(HeldFingerTest, DrivingStraightOnNeverLeavesTheVehicleAtRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Map0, HeldFingerTest, ::testing::Range(1, kMap0Levels + 1));
+INSTANTIATE_TEST_SUITE_P(Map0, HeldFingerTest,
+                         ::testing::Combine(::testing::Range(1, kMap0Levels + 1),
+                                            ::testing::Values(Steering::Straight, Steering::ZigZag)),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == Steering::ZigZag ? "ZigZag" : "Straight");
+                         });
 
 }  // namespace
 }  // namespace content::driving
