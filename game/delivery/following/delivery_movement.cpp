@@ -354,12 +354,11 @@ void DeliveryMovement::_SelectWay(bool left) {
   const MovePathInfo& branch = left ? leftInfo : rightInfo;
   const WayEnum way = left ? WayEnum::turnLeft : WayEnum::turnRight;
   if (branch.movePath.empty() || waySelected == way) return;
-  // A branch the vehicle has turned past has no point ahead: taking it would leave no path to
-  // drive, and the vehicle would stand in the junction for good.
-  ConvertTruePathInto(branch.movePath, worldPoints_, distances_);
-  if (worldPoints_.empty()) return;
+  // A branch whose end the vehicle has turned away from would leave it a path that stops short of
+  // the next piece (or none), and the vehicle would stand in the junction for good.
+  if (!_CheckPositionIsFacing(branch.movePath.back())) return;
   waySelected = way;
-  std::swap(movePathInfo.movePath, worldPoints_);
+  ConvertTruePathInto(branch.movePath, movePathInfo.movePath, distances_);
 }
 
 void DeliveryMovement::_CheckTurnRoadPart() {

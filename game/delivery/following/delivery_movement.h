@@ -104,8 +104,8 @@ class DeliveryMovement : public Behaviour {
   // The point lies ahead of the vehicle (never its own position).
   bool _CheckPositionIsFacing(Vector3 pos) const;
   // Picks the left (true) or right branch while in the choice zone, if that branch exists and is
-  // not already picked and has a point still ahead; the path becomes those points. There is no
-  // way back to straight.
+  // not already picked and its end is still ahead; the path becomes its points still ahead. There
+  // is no way back to straight.
   void _SelectWay(bool left);
   // canSelectWay: a downward probe under detectNextRoadPoint hits the current lane's collider and
   // that lane has a turn list.

@@ -13,23 +13,22 @@ namespace {
 // However the player steers, a finger held down keeps the vehicle going: in 60 s of game time no
 // level of map0 leaves it at rest for kRestLimit with the finger down and no screen holding the
 // run (a crash's return takes timeToBackCheckPoint). Straight on meets the dead ends and the
-// three-way traps; a zig-zag swipes left and right in turn every second, so it changes its mind
-// in junctions. The puzzle offer is closed when it opens.
+// three-way traps; a zig-zag swipes left and right in turn every so many frames, so it changes
+// its mind in junctions at different points of their turns. The puzzle offer is closed when it
+// opens.
 constexpr int kRestLimit = 5 * 60;
 
-enum class Steering { Straight, ZigZag };
-
-class HeldFingerTest : public ::testing::TestWithParam<std::tuple<int, Steering>> {};
+class HeldFingerTest : public ::testing::TestWithParam<std::tuple<int, int>> {};  // level, frames between swipes (0: none)
 
 TEST_P(HeldFingerTest, NeverLeavesTheVehicleAtRest) {
-  const auto [level, steering] = GetParam();
+  const auto [level, swipeEvery] = GetParam();
   LevelDrive drive(level);
   drive.FingerDown();
   bool left = true;
   int resting = 0;
   engine::Vector3 last = drive.follower().transform()->position();
   for (int frame = 0; frame < 60 * 60 && !drive.Won(); ++frame) {
-    if (steering == Steering::ZigZag && frame % 60 == 0) {
+    if (swipeEvery > 0 && frame % swipeEvery == 0) {
       drive.Swipe(left);
       left = !left;
     }
@@ -45,10 +44,11 @@ TEST_P(HeldFingerTest, NeverLeavesTheVehicleAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Map0, HeldFingerTest,
                          ::testing::Combine(::testing::Range(1, kMap0Levels + 1),
-                                            ::testing::Values(Steering::Straight, Steering::ZigZag)),
+                                            ::testing::Values(0, 45, 60)),
                          [](const auto& info) {
+                           const int every = std::get<1>(info.param);
                            return "Level" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Steering::ZigZag ? "ZigZag" : "Straight");
+                                  (every == 0 ? "Straight" : "ZigZagEvery" + std::to_string(every));
                          });
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST(RoadFollowingTest, SwipesPickABranchOnlyInTheZone) {
       {"the right branch", false, true, "R", WayEnum::turnRight, {5, 0, 5}, 5},
       {"left outside the zone", true, false, "L", WayEnum::straight, {0, 0, 10}, 4},
       {"right outside the zone", true, false, "R", WayEnum::straight, {0, 0, 10}, 4},
-      // Turned left past every point of the right branch: the swipe keeps the vehicle on its turn.
-      {"right with no point of it ahead", true, true, "LR", WayEnum::turnLeft, {-5, 0, 5}, 4, true},
+      // Turned left, away from the right branch's end: the swipe keeps the vehicle on its turn.
+      {"right with its end behind", true, true, "LR", WayEnum::turnLeft, {-5, 0, 5}, 4, true},
   };
   engine::testing::TestWorld tw;
   DeliveryMovement* follower = Follower();
