@@ -106,7 +106,9 @@ void EndGameUI::_ActivePopup(bool active) {
 void EndGameUI::RestartCoins() {
   if (coinRun_) StopCoroutine(coinRun_);
   for (const Ref<GameObject>& coin : flyingCoins_) {
-    if (coin) Object::Destroy(coin.get());
+    if (!coin) continue;
+    coin->SetActive(false);  // gone from the screen now, destroyed at the end of the frame
+    Object::Destroy(coin.get());
   }
   flyingCoins_.clear();
   if (totalCashText) totalCashText->Stop();
