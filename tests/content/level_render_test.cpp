@@ -14,6 +14,7 @@
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
@@ -68,6 +69,8 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   RegisterContent(tw.world());
   StartGame(tw.world(), 1);
   tw.Step(120);
+  // The HUD and the tutorial lie over the road; the level screens have a render test of their own.
+  for (const char* canvas : {"HUDCanvas", "TutorialCanvas"}) GameObject::Find(canvas)->SetActive(false);
   renderer->Render(tw.world());
   const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
   ASSERT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;

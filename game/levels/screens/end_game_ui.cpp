@@ -30,7 +30,10 @@ void EndGameUI::OnEnable() {
 
 void EndGameUI::OnDisable() { RunHold::Release(this, gameObject()->activeSelf()); }
 
-void EndGameUI::Start() { currentCash = moneyDisplayDataObj ? moneyDisplayDataObj->cash : 0; }
+void EndGameUI::Start() {
+  currentCash = moneyDisplayDataObj ? moneyDisplayDataObj->cash : 0;
+  if (totalCashText) totalCashText->SetValue(currentCash);  // the wallet as it stands, until the coins land
+}
 
 void EndGameUI::Update() {
   if (setup) _Setup();
