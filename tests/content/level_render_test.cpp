@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "content/content.h"
 #include "content/maps/map_visuals.h"
 #include "content/templates/vehicles.h"
-#include "engine/backend/windowed/frame_renderer.h"
-#include "engine/backend/windowed/gl_window.h"
-#include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
@@ -26,9 +21,9 @@ namespace content {
 namespace {
 
 using namespace engine;
+using engine::testing::HiddenRenderer;
 using engine::testing::Pixel;
 using engine::testing::PixelAt;
-using engine::testing::PinGlDriver;
 
 // A lit or shaded material colour keeps its channels' proportions: light and ambient scale them
 // all alike, but for the daylight's slight warmth.
@@ -53,15 +48,9 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
 
 // Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
 TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  WindowSettings settings;
-  settings.hidden = true;
-  settings.vsync = false;
-  std::string error;
-  auto window = GlWindow::Open(settings, &error);
-  if (!window) GTEST_SKIP() << error;
-  PinGlDriver();
-  auto renderer = std::make_unique<FrameRenderer>();
-  ASSERT_TRUE(renderer->ok()) << renderer->error();
+  HiddenRenderer gl;
+  if (!gl.window) GTEST_SKIP() << gl.error;
+  ASSERT_TRUE(gl.ok()) << gl.error;
 
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
@@ -71,12 +60,7 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   tw.Step(120);
   // The HUD and the tutorial lie over the road; the level screens have a render test of their own.
   for (const char* canvas : {"HUDCanvas", "TutorialCanvas"}) GameObject::Find(canvas)->SetActive(false);
-  renderer->Render(tw.world());
-  const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
-  ASSERT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;
-  RgbaImage image;
-  ASSERT_TRUE(ReadPng(path, image, &error)) << error;
-  std::filesystem::remove(path);
+  const RgbaImage image = gl.DrawThroughPng(tw.world(), "level_render_test");
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 

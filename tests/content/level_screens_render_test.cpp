@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
-#include "engine/backend/windowed/frame_renderer.h"
-#include "engine/backend/windowed/gl_window.h"
-#include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/game_object.h"
 #include "engine/ui/ui.h"
 #include "game/delivery/run/delivery_controller.h"
@@ -20,24 +15,15 @@ namespace content {
 namespace {
 
 using namespace engine;
-using engine::testing::Pixel;
-using engine::testing::PixelAt;
-using engine::testing::PinGlDriver;
+using namespace engine::testing;
 
 // Level 1 of the real content in a hidden 540x960 window, the level screens opened one by one
 // and each frame read back through a PNG. With KS_RENDER_OUT set, the PNGs are kept there.
 class LevelScreensRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window = GlWindow::Open(settings, &error);
-    if (!window) GTEST_SKIP() << error;
-    PinGlDriver();
-    renderer = std::make_unique<FrameRenderer>();
-    ASSERT_TRUE(renderer->ok()) << renderer->error();
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    ASSERT_TRUE(gl.ok()) << gl.error;
     tw->screen().width = 540;
     tw->screen().height = 960;
     RegisterContent(tw.world());
@@ -47,16 +33,12 @@ class LevelScreensRenderTest : public ::testing::Test {
     ASSERT_NE(run, nullptr);
   }
 
+  // A black frame stands in for a failed one, so that the pixel reads stay inside it.
   RgbaImage Draw(const std::string& name) {
-    renderer->Render(tw.world());
-    const char* keep = std::getenv("KS_RENDER_OUT");
-    const auto path = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("ks_" + name + ".png");
-    std::string error;
-    EXPECT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;
-    RgbaImage image;
-    EXPECT_TRUE(ReadPng(path, image, &error)) << error;
-    if (!keep) std::filesystem::remove(path);
-    return image;
+    RgbaImage image = gl.DrawThroughPng(tw.world(), name);
+    if (image.width == 540 && image.height == 960) return image;
+    ADD_FAILURE() << "no 540x960 frame: " << gl.error;
+    return {540, 960, std::vector<uint8_t>(540 * 960 * 4)};
   }
 
   // The centre of a shown UI object, in screen pixels.
@@ -84,9 +66,8 @@ class LevelScreensRenderTest : public ::testing::Test {
     EXPECT_EQ(p.r > 200 && p.g > 150 && p.b < 120, lit) << path << ": " << p.r << "," << p.g << "," << p.b;
   }
 
-  std::unique_ptr<GlWindow> window;
-  std::unique_ptr<FrameRenderer> renderer;
-  engine::testing::TestWorld tw;
+  HiddenRenderer gl;
+  TestWorld tw;
   game::DeliveryController* run = nullptr;
 };
 

@@ -4,8 +4,14 @@
 #include <link.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 
+#include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
 
 namespace engine::testing {
@@ -23,6 +29,43 @@ inline void PinGlDriver() {
       },
       nullptr);
 }
+
+// A hidden window without vsync and its frame renderer, the driver pinned. Where no OpenGL 3.3
+// window can be had, `window` stays empty and `error` says why (the test skips); a renderer whose
+// shaders failed leaves ok() false with its error.
+struct HiddenRenderer {
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<FrameRenderer> renderer;  // declared after the window: it goes first
+  std::string error;
+
+  HiddenRenderer() {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    window = GlWindow::Open(settings, &error);
+    if (!window) return;
+    PinGlDriver();
+    renderer = std::make_unique<FrameRenderer>();
+    if (!renderer->ok()) error = renderer->error();
+  }
+  bool ok() const { return renderer && renderer->ok(); }
+
+  RgbaImage Draw(World& world) {
+    renderer->Render(world);
+    return {renderer->width(), renderer->height(), renderer->ReadPixels()};
+  }
+  // Drawn, then written to `name`.png and read back, as a screenshot is; the file is kept in the
+  // folder that KS_RENDER_OUT names, else removed.
+  RgbaImage DrawThroughPng(World& world, const std::string& name) {
+    const char* keep = std::getenv("KS_RENDER_OUT");
+    const auto path = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("ks_" + name + ".png");
+    RgbaImage image;
+    std::string failure;
+    if (!WritePng(path, Draw(world), &failure) || !ReadPng(path, image, &failure)) error = failure;
+    if (!keep) std::filesystem::remove(path);
+    return image;
+  }
+};
 
 struct Pixel {
   int r, g, b;

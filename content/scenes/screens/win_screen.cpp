@@ -14,9 +14,10 @@ namespace {
 
 constexpr Vector2 kCoinSize{44, 44};
 
-// The wallet counter in the top right corner; its coin is where the flying coins land.
+// The wallet counter in the top right corner, over the HUD's pause button; its coin is where the
+// flying coins land.
 void BuildWalletCounter(const ScreenKit& kit, game::EndGameUI* ui) {
-  Image* plate = ui::Panel("Wallet", ui->transform(), {-100, -48}, {184, 62}, palette::kWallet);
+  Image* plate = ui::Panel("Wallet", ui->transform(), {-100, -45}, {184, 76}, palette::kWallet);
   Pin(plate->gameObject(), {1, 1});
   ui->endTransform = Picture("Coin", plate->transform(), kit.sprites.coin, {-62, 0}, kCoinSize)->transform();
   Text* number = Label("Cash", plate->transform(), {24, 0}, {130, 50}, 30, Color::white());

@@ -5,13 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/backend/windowed/demo_scene.h"
-#include "engine/backend/windowed/frame_renderer.h"
-#include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
@@ -30,27 +27,12 @@ namespace {
 class WindowedRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = GlWindow::Open(settings, &error);
-    if (!window_) GTEST_SKIP() << error;
-    PinGlDriver();
-    renderer_ = std::make_unique<FrameRenderer>();
-    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.reset();
+    if (!gl_.window) GTEST_SKIP() << gl_.error;
+    ASSERT_TRUE(gl_.ok()) << gl_.error;
   }
 
-  RgbaImage Render(TestWorld& tw) {
-    renderer_->Render(tw.world());
-    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
-  }
-  std::unique_ptr<GlWindow> window_;
-  std::unique_ptr<FrameRenderer> renderer_;
+  RgbaImage Render(TestWorld& tw) { return gl_.Draw(tw.world()); }
+  HiddenRenderer gl_;
 };
 
 // Same hue and saturation as the material colour: lighting only scales a lit colour.
