@@ -25,6 +25,9 @@ TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstScene) {
   EXPECT_TRUE(LevelController::Instance()->gameObject()->scene()->isPersistent());
   EXPECT_FALSE(LevelController::Instance()->loadingUI->activeSelf());  // hidden when nothing loads
   EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+  // The analytics manager carries the user data and the wallet.
+  EXPECT_NE(DataLogManager::Instance()->UserDataValue.get(), nullptr);
+  EXPECT_NE(DataLogManager::Instance()->MoneyDisplayValue.get(), nullptr);
 }
 
 TEST(ContentTest, TheBuildListHasEveryScene) {
@@ -54,6 +57,9 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
   EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
   EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
   EXPECT_EQ(engine::Scenes::GetSceneByName("MainMenu"), nullptr);
+  // Kept where the company log's records read the top level.
+  EXPECT_EQ(tw->prefs().GetInt("Top level", 0), flow->HighestLevel());
+  EXPECT_TRUE(tw->prefs().HasKey("Top level"));
 }
 
 
