@@ -21,7 +21,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-using engine::testing::HiddenRenderer;
 using engine::testing::Pixel;
 using engine::testing::PixelAt;
 
@@ -47,11 +46,9 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
 }
 
 // Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
-TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  HiddenRenderer gl;
-  if (!gl.window) GTEST_SKIP() << gl.error;
-  ASSERT_TRUE(gl.ok()) << gl.error;
+class LevelRenderTest : public engine::testing::OffscreenRenderTest {};
 
+TEST_F(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
   tw->screen().height = 960;
@@ -59,8 +56,12 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   StartGame(tw.world(), 1);
   tw.Step(120);
   // The HUD and the tutorial lie over the road; the level screens have a render test of their own.
-  for (const char* canvas : {"HUDCanvas", "TutorialCanvas"}) GameObject::Find(canvas)->SetActive(false);
-  const RgbaImage image = gl.DrawThroughPng(tw.world(), "level_render_test");
+  for (const char* name : {"HUDCanvas", "TutorialCanvas"}) {
+    GameObject* canvas = GameObject::Find(name);
+    ASSERT_NE(canvas, nullptr) << name;
+    canvas->SetActive(false);
+  }
+  const RgbaImage image = RenderThroughPng(tw.world(), "level_render_test");
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 

@@ -19,11 +19,11 @@ using namespace engine::testing;
 
 // Level 1 of the real content in a hidden 540x960 window, the level screens opened one by one
 // and each frame read back through a PNG. With KS_RENDER_OUT set, the PNGs are kept there.
-class LevelScreensRenderTest : public ::testing::Test {
+class LevelScreensRenderTest : public OffscreenRenderTest {
  protected:
   void SetUp() override {
-    if (!gl.window) GTEST_SKIP() << gl.error;
-    ASSERT_TRUE(gl.ok()) << gl.error;
+    OffscreenRenderTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     tw->screen().width = 540;
     tw->screen().height = 960;
     RegisterContent(tw.world());
@@ -35,9 +35,9 @@ class LevelScreensRenderTest : public ::testing::Test {
 
   // A black frame stands in for a failed one, so that the pixel reads stay inside it.
   RgbaImage Draw(const std::string& name) {
-    RgbaImage image = gl.DrawThroughPng(tw.world(), name);
+    RgbaImage image = RenderThroughPng(tw.world(), name);
     if (image.width == 540 && image.height == 960) return image;
-    ADD_FAILURE() << "no 540x960 frame: " << gl.error;
+    ADD_FAILURE() << "no 540x960 frame";
     return {540, 960, std::vector<uint8_t>(540 * 960 * 4)};
   }
 
@@ -66,7 +66,6 @@ class LevelScreensRenderTest : public ::testing::Test {
     EXPECT_EQ(p.r > 200 && p.g > 150 && p.b < 120, lit) << path << ": " << p.r << "," << p.g << "," << p.b;
   }
 
-  HiddenRenderer gl;
   TestWorld tw;
   game::DeliveryController* run = nullptr;
 };

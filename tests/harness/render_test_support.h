@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/core/world/world.h"
 
 namespace engine::testing {
 
@@ -30,43 +33,6 @@ inline void PinGlDriver() {
       nullptr);
 }
 
-// A hidden window without vsync and its frame renderer, the driver pinned. Where no OpenGL 3.3
-// window can be had, `window` stays empty and `error` says why (the test skips); a renderer whose
-// shaders failed leaves ok() false with its error.
-struct HiddenRenderer {
-  std::unique_ptr<GlWindow> window;
-  std::unique_ptr<FrameRenderer> renderer;  // declared after the window: it goes first
-  std::string error;
-
-  HiddenRenderer() {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    window = GlWindow::Open(settings, &error);
-    if (!window) return;
-    PinGlDriver();
-    renderer = std::make_unique<FrameRenderer>();
-    if (!renderer->ok()) error = renderer->error();
-  }
-  bool ok() const { return renderer && renderer->ok(); }
-
-  RgbaImage Draw(World& world) {
-    renderer->Render(world);
-    return {renderer->width(), renderer->height(), renderer->ReadPixels()};
-  }
-  // Drawn, then written to `name`.png and read back, as a screenshot is; the file is kept in the
-  // folder that KS_RENDER_OUT names, else removed.
-  RgbaImage DrawThroughPng(World& world, const std::string& name) {
-    const char* keep = std::getenv("KS_RENDER_OUT");
-    const auto path = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("ks_" + name + ".png");
-    RgbaImage image;
-    std::string failure;
-    if (!WritePng(path, Draw(world), &failure) || !ReadPng(path, image, &failure)) error = failure;
-    if (!keep) std::filesystem::remove(path);
-    return image;
-  }
-};
-
 struct Pixel {
   int r, g, b;
 };
@@ -77,5 +43,48 @@ inline Pixel PixelAt(const RgbaImage& image, int x, int yFromBottom) {
                     static_cast<size_t>(x)) * 4;
   return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
 }
+
+// A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
+class OffscreenRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = GlWindow::Open(settings, &error);
+    if (!window_) GTEST_SKIP() << error;
+    PinGlDriver();
+    renderer_ = std::make_unique<FrameRenderer>();
+    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  // Draws the world's frame and reads it back, top row first.
+  RgbaImage Render(World& world) {
+    renderer_->Render(world);
+    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
+  }
+  // The same, then written to ks_`name`.png and read back, as a screenshot is; the file is kept
+  // in the folder that KS_RENDER_OUT names, else removed. A failed write or read fails the test
+  // and gives an empty image.
+  RgbaImage RenderThroughPng(World& world, const std::string& name) {
+    const char* keep = std::getenv("KS_RENDER_OUT");
+    const auto path = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("ks_" + name + ".png");
+    std::string error;
+    RgbaImage image;
+    if (!WritePng(path, Render(world), &error) || !ReadPng(path, image, &error)) ADD_FAILURE() << error;
+    if (!keep) std::filesystem::remove(path);
+    return image;
+  }
+  FrameRenderer& renderer() { return *renderer_; }
+
+ private:
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
 
 }  // namespace engine::testing
