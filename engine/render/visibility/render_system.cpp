@@ -40,17 +40,19 @@ void RenderSystem::CameraDisabled(Camera& camera) {
 void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
 
 void RenderSystem::UpdateVisibility() {
-  std::vector<View>& views = views_;
-  views.clear();
+  views_.clear();
   for (const Ref<Camera>& ref : cameras_) {
     Camera* camera = ref.get();
     if (!camera || !camera->isActiveAndEnabled()) continue;
-    views.push_back({Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()),
-                     camera->cullingMask()});
+    views_.push_back({Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()),
+                      camera->cullingMask()});
   }
 
-  std::vector<Change>& changes = changes_;
-  changes.clear();
+  struct Change {
+    Ref<Renderer> renderer;
+    bool visible;
+  };
+  std::vector<Change> changes;
   std::erase_if(renderers_, [](const Ref<Renderer>& ref) { return !ref; });
   for (const Ref<Renderer>& ref : renderers_) {
     Renderer* renderer = ref.get();
@@ -62,7 +64,7 @@ void RenderSystem::UpdateVisibility() {
     const int layer = renderer->gameObject()->layer();
     const Bounds box = renderer->bounds();
     bool seen = false;
-    for (const View& view : views) {
+    for (const View& view : views_) {
       if (view.mask.Contains(layer) && view.frustum.Intersects(box)) {
         seen = true;
         break;
@@ -74,15 +76,12 @@ void RenderSystem::UpdateVisibility() {
     }
   }
 
-  // Callbacks do not run this pass again, so the kept lists serve every change.
   for (const Change& change : changes) {
     Renderer* renderer = change.renderer.get();
     if (!renderer || !renderer->isActiveAndEnabled()) continue;
     // A callback may add or destroy components: call through a snapshot of live handles.
-    std::vector<Ref<Behaviour>>& receivers = receivers_;
-    receivers.clear();
-    renderer->gameObject()->GetComponents(behaviours_);
-    for (Behaviour* b : behaviours_) receivers.emplace_back(b);
+    std::vector<Ref<Behaviour>> receivers;
+    for (Behaviour* b : renderer->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
     for (const Ref<Behaviour>& receiver : receivers) {
       Behaviour* b = receiver.get();
       if (!b) continue;
@@ -93,8 +92,6 @@ void RenderSystem::UpdateVisibility() {
       }
     }
   }
-  changes.clear();
-  receivers_.clear();
 }
 
 }  // namespace engine

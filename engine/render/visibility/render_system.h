@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class Behaviour;
 class Camera;
 class Renderer;
 class World;
@@ -46,18 +45,9 @@ class RenderSystem : public WorldSystem {
     Frustum frustum;
     LayerMask mask;
   };
-  struct Change {
-    Ref<Renderer> renderer;
-    bool visible;
-  };
-
   std::vector<Ref<Camera>> cameras_;  // in enabling order
   std::vector<Ref<Renderer>> renderers_;
-  // Kept storage for the pass, which runs every frame.
-  std::vector<View> views_;
-  std::vector<Change> changes_;
-  std::vector<Behaviour*> behaviours_;
-  std::vector<Ref<Behaviour>> receivers_;
+  std::vector<View> views_;  // kept between frames, so that a steady frame allocates nothing
 };
 
 }  // namespace engine

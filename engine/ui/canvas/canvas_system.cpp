@@ -17,9 +17,8 @@ bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas
 
 bool OverridingCanvasOn(const GameObject& go) {
   for (const auto& component : go.components()) {
-    if (component->isBeingDestroyed()) continue;
-    auto* c = dynamic_cast<const Canvas*>(component.get());
-    if (c && c->isActiveAndEnabled() && c->overrideSorting) return true;
+    const auto* c = dynamic_cast<const Canvas*>(component.get());
+    if (c && !c->isBeingDestroyed() && c->isActiveAndEnabled() && c->overrideSorting) return true;
   }
   return false;
 }
@@ -51,9 +50,13 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  // A layout callback may enable or disable canvases: walk a copy kept for the purpose.
-  refreshing_ = SortHeads();
-  for (Canvas* canvas : refreshing_) {
+  std::vector<Canvas*> nested;
+  std::vector<Canvas*>& order = refreshing_ ? nested : refreshOrder_;
+  const bool outer = !refreshing_;
+  refreshing_ = true;
+  SortedCanvases(order);
+  for (size_t i = 0; i < order.size(); ++i) {
+    Canvas* canvas = order[i];
     if (!canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
     canvas->UpdateRootRect();
@@ -61,31 +64,30 @@ void CanvasSystem::Refresh() {
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
   }
+  if (outer) refreshing_ = false;
 }
 
-std::vector<Canvas*> CanvasSystem::SortedCanvases() const { return SortHeads(); }
+std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
+  std::vector<Canvas*> out;
+  SortedCanvases(out);
+  return out;
+}
 
-const std::vector<Canvas*>& CanvasSystem::SortHeads() const {
+void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
   heads_.clear();
   for (const Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
     if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads_.push_back(&e);
   }
-  auto before = [](const Entry* a, const Entry* b) {
+  // Every entry's sequence number differs, so this order is total: equal sorting orders keep
+  // the order the canvases came in.
+  std::sort(heads_.begin(), heads_.end(), [](const Entry* a, const Entry* b) {
     int oa = a->canvas->effectiveSortingOrder();
     int ob = b->canvas->effectiveSortingOrder();
     return oa != ob ? oa < ob : a->seq < b->seq;
-  };
-  // The order rarely changes. Seqs are unique, so the order is total and an insertion sort
-  // gives the same result as a stable one, without the scratch buffer.
-  if (!std::is_sorted(heads_.begin(), heads_.end(), before)) {
-    for (size_t i = 1; i < heads_.size(); ++i) {
-      for (size_t k = i; k > 0 && before(heads_[k], heads_[k - 1]); --k) std::swap(heads_[k], heads_[k - 1]);
-    }
-  }
-  sorted_.clear();
-  for (const Entry* e : heads_) sorted_.push_back(e->canvas.get());
-  return sorted_;
+  });
+  out.clear();
+  for (const Entry* e : heads_) out.push_back(e->canvas.get());
 }
 
 std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
@@ -96,16 +98,17 @@ std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
 
 void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
   out.clear();
+  SortedCanvases(drawHeads_);
   int depth = 0;
-  for (Canvas* head : SortHeads()) Collect(*head->gameObject(), *head, depth, out);
+  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, depth, out);
 }
 
 void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
-  go.GetComponents(graphics_);  // used up before the children reuse it
-  for (Graphic* g : graphics_) {
-    if (g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
+  for (const auto& component : go.components()) {
+    auto* g = dynamic_cast<Graphic*>(component.get());
+    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
   }
   for (const auto& child : go.children()) Collect(*child, head, depth, out);
 }

@@ -33,7 +33,9 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> SortedCanvases() const;
   // Every enabled graphic under them, back to front.
   std::vector<DrawnGraphic> GraphicsInDrawOrder() const;
-  // The same into `out` (cleared first), reusing its storage.
+  // The same into `out` (cleared first), whose storage a caller keeps so that steady frames
+  // allocate nothing.
+  void SortedCanvases(std::vector<Canvas*>& out) const;
   void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
   // Called by Canvas when it is enabled and disabled.
@@ -47,16 +49,15 @@ class CanvasSystem : public WorldSystem {
   };
   void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
-  // SortedCanvases into sorted_: the heads are gathered into kept storage and sorted only when
-  // their order changed since the last call.
-  const std::vector<Canvas*>& SortHeads() const;
 
   std::vector<Entry> canvases_;
-  mutable std::vector<const Entry*> heads_;
-  mutable std::vector<Canvas*> sorted_;
-  mutable std::vector<Graphic*> graphics_;  // one object's graphics, while collecting
-  std::vector<Canvas*> refreshing_;
   uint64_t nextSeq_ = 0;
+  // Storage kept between frames. A refresh reached from inside a refresh (a layout changing the
+  // canvases) sorts into its own.
+  mutable std::vector<const Entry*> heads_;
+  mutable std::vector<Canvas*> drawHeads_;
+  std::vector<Canvas*> refreshOrder_;
+  bool refreshing_ = false;
 };
 
 }  // namespace engine

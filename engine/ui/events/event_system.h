@@ -50,15 +50,19 @@ class EventSystem : public WorldSystem {
   void ProcessDrag(PointerEventData& data);
   void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
   void UpdateRaycast(PointerEventData& data) const;
+  // Each graphic hit, topmost first, to `onHit` until it returns false.
+  template <class OnHit>
+  void Raycast(const PointerEventData& eventData, OnHit onHit) const;
   void DropPointer(int pointerId);
 
   World& world_;
   std::map<int, PointerEventData> pointers_;
-  // Kept storage for the work of every frame.
+  // Storage kept between frames, so that a steady frame allocates nothing. A raycast reached
+  // from inside a raycast (a raycast filter's) uses its own.
+  mutable std::vector<DrawnGraphic> drawn_;
+  mutable bool raycasting_ = false;
   std::vector<int> fingers_;
   std::vector<int> stale_;
-  mutable std::vector<DrawnGraphic> drawn_;
-  mutable std::vector<RaycastResult> hits_;
 };
 
 }  // namespace engine

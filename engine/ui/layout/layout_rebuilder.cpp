@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
-#include <vector>
+#include <cstddef>
 
 #include "engine/core/object/game_object.h"
 #include "engine/ui/layout/layout_interfaces.h"
@@ -16,12 +16,11 @@ bool Eligible(const Component& c) {
   return !b || b->isActiveAndEnabled();
 }
 
-// Calls `call` on each eligible component of type T, in order. Components added by a call are
-// not visited; the walk runs every frame, so it keeps no list of its own.
+// By index, without a copy of the list, so that a steady frame allocates nothing; a component
+// added meanwhile is seen too.
 template <class T, class Call>
 void ForEach(GameObject& go, Call call) {
-  const size_t count = go.components().size();
-  for (size_t i = 0; i < count && i < go.components().size(); ++i) {
+  for (size_t i = 0; i < go.components().size(); ++i) {
     Component* c = go.components()[i].get();
     if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c)) call(*t);
   }
@@ -35,11 +34,11 @@ void CalculateInputs(GameObject& go, Call call) {
   ForEach<ILayoutElement>(go, call);
 }
 
+// Self controllers first, then the others.
 template <class Call>
 void Control(GameObject& go, Call call) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (dynamic_cast<RectTransform*>(go.transform())) {
-    // Self controllers (a size fitter) first, then the others (a group placing its children).
     ForEach<ILayoutController>(go, [&](ILayoutController& c) {
       if (dynamic_cast<ILayoutSelfController*>(&c)) call(c);
     });
