@@ -6,6 +6,7 @@
 #include "content/levels/map0_levels.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
+#include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
@@ -18,6 +19,7 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterTrafficTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterBuildList(world.scenes());
 }

@@ -4,6 +4,7 @@
 
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
 
 namespace content {
 
@@ -26,10 +27,15 @@ std::string RunSummary(engine::World&) {
   const game::MapDetail* detail = CurrentDetail();
   const int level = run->deliveryDataTransferObj ? run->deliveryDataTransferObj->level : 0;
   const size_t customers = detail ? detail->givePackageGOs.size() : 0;
-  char text[256];
-  std::snprintf(text, sizeof text, "level %d: packages delivered %d of %zu (picked up %d), crashes %d, play time %.1f s, end of the road %s",
+  // Every car object the spawner made is either out or pooled.
+  const game::VehicleTrapsManager* traffic = game::VehicleTrapsManager::Instance();
+  const size_t out = traffic ? traffic->spawnedVehicles.size() : 0;
+  const size_t made = traffic ? out + traffic->unusedVehicles.size() : 0;
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "level %d: packages delivered %d of %zu (picked up %d), crashes %d, play time %.1f s, end of the road %s; traffic: %zu cars made, %zu out",
                 level, run->deliveryDoneCount, customers, run->deliveryInBag, run->crashCount, run->playTime,
-                ReachedEndOfRoad() ? "reached" : "not reached");
+                ReachedEndOfRoad() ? "reached" : "not reached", made, out);
   return text;
 }
 

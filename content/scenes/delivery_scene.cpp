@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/assets/data_assets.h"
+#include "content/templates/traffic.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/world/world.h"
 #include "engine/extras/vcam/camera_brain.h"
 #include "engine/extras/vcam/virtual_camera.h"
 #include "engine/render/camera/camera.h"
@@ -134,6 +136,9 @@ void BuildDeliveryScene(Scene&) {
   auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
   traffic->spawnLimit = 5;
   traffic->spawnDelay = 3;
+  for (const TrafficCarSpec& spec : kTrafficCars) {
+    if (const Template* car = World::current()->templates().Find(TrafficCarTemplateName(spec.vehicleID))) traffic->vehicleTrapPrefabs.emplace_back(car);
+  }
 
   BuildInputAndSound();
   BuildCameras();

@@ -39,10 +39,7 @@ using game::authoring::Paint;
 
 // A visible box of the given size, centred at `localPosition`.
 void Shell(Transform* parent, const std::string& name, Vector3 size, Vector3 localPosition, MaterialPtr material) {
-  GameObject* go = Primitives::CreateObject(PrimitiveType::Cube, name, parent);
-  go->GetComponent<MeshFilter>()->SetSharedMesh(Primitives::Cube(size));
-  go->transform()->SetLocalPosition(localPosition);
-  go->GetComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+  game::authoring::Shape(parent, name, Primitives::Cube(size), localPosition, material);
 }
 
 TexturePtr FaceTexture(const std::string& name) {
