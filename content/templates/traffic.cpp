@@ -88,9 +88,9 @@ void BuildTrafficCar(GameObject& root, const TrafficCarSpec& spec) {
     car->seftColliders.emplace_back(Box(go, size, centre, true));
     return go;
   };
-  car->leftObstacleDetect = sensor("LeftSensor", {0.6f, 1, 2}, {-1, 0.5f, front + 1})->AddComponent<game::VehicleTrapObstacleDetector>();
+  car->leftObstacleDetect = sensor("LeftSensor", {0.6f, 1, 2}, {-kTrafficRightOffset, 0.5f, front + 1})->AddComponent<game::VehicleTrapObstacleDetector>();
   car->rightObstacleDetect = sensor("RightSensor", {0.6f, 1, 2}, {0, 0.5f, front + 1})->AddComponent<game::VehicleTrapObstacleDetector>();
-  car->vehicleTrapEndwayDetector = sensor("EndSensor", {2.4f, 1, 1}, {-0.5f, 0.5f, front + 0.5f})->AddComponent<game::VehicleTrapEndwayDetector>();
+  car->vehicleTrapEndwayDetector = sensor("EndSensor", {2.4f, 1, 1}, {0.5f - kTrafficRightOffset, 0.5f, front + 0.5f})->AddComponent<game::VehicleTrapEndwayDetector>();
   auto* lights = sensor("LightSensor", {0.4f, 1, 0.4f}, {0, 0.5f, front})->AddComponent<game::VehicleTrapTraficLightDetect>();
   car->leftObstacleDetect->vehicleTrap = car;
   car->rightObstacleDetect->vehicleTrap = car;
