@@ -3,7 +3,7 @@
 namespace game {
 
 void VehicleTrapVisibleChecker::OnBecameVisible() {
-  if (vehicleTrap) vehicleTrap->showed = true;
+  if (vehicleTrap && !vehicleTrap->defaultSet) vehicleTrap->showed = true;
 }
 
 void VehicleTrapVisibleChecker::OnBecameInvisible() {

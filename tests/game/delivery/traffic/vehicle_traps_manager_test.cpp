@@ -221,6 +221,8 @@ TEST_F(VehicleTrapsManagerTest, ACarSeenAndThenLostGoesBackToThePoolAndOneNeverS
   tw.Step();
   ASSERT_EQ(Out(), 1);
   VehicleTrap* car = spawner->spawnedVehicles.front().get();
+  tw.Step();
+  ASSERT_FALSE(car->defaultSet) << "placed";
   auto* checker = car->gameObject()->AddComponent<VehicleTrapVisibleChecker>();
   checker->vehicleTrap = car;
   checker->OnBecameInvisible();
@@ -233,6 +235,25 @@ TEST_F(VehicleTrapsManagerTest, ACarSeenAndThenLostGoesBackToThePoolAndOneNeverS
   ASSERT_EQ(spawner->unusedVehicles.size(), 1u);
   EXPECT_FALSE(car->gameObject()->activeSelf());
   EXPECT_EQ(car->transform()->parent(), spawner->transform());
+}
+
+// A reused car is enabled with its body where its last life ended; seen there before it has
+// placed itself, it is not sent back when placement takes it out of view.
+TEST_F(VehicleTrapsManagerTest, ACarSeenBeforeItHasPlacedItselfIsNotPooledWhenPlacementHidesIt) {
+  UseLanesAllRound();
+  spawner->_GameplaySetup();
+  tw.Step();
+  ASSERT_EQ(Out(), 1);
+  VehicleTrap* car = spawner->spawnedVehicles.front().get();
+  auto* checker = car->gameObject()->AddComponent<VehicleTrapVisibleChecker>();
+  checker->vehicleTrap = car;
+  spawner->_AddVehicleToUnused(car);
+  car->gameObject()->SetActive(true);
+  ASSERT_TRUE(car->defaultSet);
+  checker->OnBecameVisible();
+  EXPECT_FALSE(car->showed);
+  checker->OnBecameInvisible();
+  EXPECT_TRUE(car->gameObject()->activeSelf()) << "pooled for being hidden by its own placement";
 }
 
 }  // namespace
