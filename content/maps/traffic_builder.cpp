@@ -61,10 +61,11 @@ void BuildLight(const MapDesc& map, const TrafficLightDesc& desc, Transform* gro
 
   const float x = w / 2 + 0.6f;  // on the pavement
   const MaterialPtr metal = Paint("LightPole", Color(0.2f, 0.2f, 0.22f, 1));
-  Look(go->transform(), "Pole", Primitives::Cube({0.15f, 3, 0.15f}), {x, 1.5f, -0.3f}, metal);
-  Look(go->transform(), "Housing", Primitives::Cube({0.4f, 0.9f, 0.3f}), {x, 3.1f, -0.3f}, metal);
-  light->redLight = Look(go->transform(), "RedLamp", Primitives::Sphere(0.15f), {x, 3.32f, -0.47f}, desc.red ? light->redOn : light->redOff);
-  light->greenLight = Look(go->transform(), "GreenLamp", Primitives::Sphere(0.15f), {x, 2.88f, -0.47f}, desc.red ? light->greenOff : light->greenOn);
+  // Low enough for the chasing camera to show the lamps, which face the oncoming cars.
+  Look(go->transform(), "Pole", Primitives::Cube({0.15f, 1.8f, 0.15f}), {x, 0.9f, -0.3f}, metal);
+  Look(go->transform(), "Housing", Primitives::Cube({0.5f, 1.0f, 0.3f}), {x, 2.1f, -0.3f}, metal);
+  light->redLight = Look(go->transform(), "RedLamp", Primitives::Sphere(0.19f), {x, 2.35f, -0.47f}, desc.red ? light->redOn : light->redOff);
+  light->greenLight = Look(go->transform(), "GreenLamp", Primitives::Sphere(0.19f), {x, 1.85f, -0.47f}, desc.red ? light->greenOff : light->greenOn);
 
   GameObject* line = Child(go->transform(), "StopLine");
   Box(line, {w / 2 - 0.1f, 1, 1}, {w / 4 + 0.05f, 0.5f, -0.5f}, true);

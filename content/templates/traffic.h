@@ -7,23 +7,25 @@ namespace content {
 
 // The traffic car templates, "TrafficCar_<id>", each with its own colour and size.
 //
-// Tuned for 4-unit roads whose lanes run on the centre line: a car drives 1.35 units right of the
-// line (rightOffset), its marker at least 0.75 from it, so it stays clear of the player's trigger
-// (0.7 either side of the line, wherever the body is swiped) and oncoming cars pass 1.5 apart or
-// more, outside each other's right sensor (0.6 wide, straight ahead of the car). Around an
-// obstacle it swerves to 0.6 left of the line (leftOffset) if its left sensor, over the centre
-// line, is clear. The road-end sensor (2.4 wide, 1 ahead) covers both barriers of a road end.
+// Tuned for 4-unit roads whose lanes run on the centre line: a car drives 1.4 units right of the
+// line (rightOffset), and at most 1 wide its marker keeps 0.9 or more from it: 0.2 clear of the
+// player's trigger (0.7 either side of the line, wherever the body is swiped), enough for a car
+// no longer than 2.5 whose nose swings in on the inside of a corner, and oncoming cars pass
+// 1.8 apart or more, outside each other's right sensor (0.6 wide, straight ahead of the car).
+// Around an obstacle it swerves to 0.6 left of the line (leftOffset) if its left sensor, over
+// the centre line, is clear. The road-end sensor (2.4 wide, 1 ahead) covers both barriers of a
+// road end.
 struct TrafficCarSpec {
   const char* vehicleID;
   float width, length, height;
   float r, g, b;  // body colour
 };
 inline constexpr TrafficCarSpec kTrafficCars[] = {
-    {"sedan", 1.1f, 2.4f, 0.55f, 0.05f, 0.7f, 0.75f},
-    {"van", 1.2f, 3.0f, 0.9f, 0.95f, 0.95f, 0.92f},
-    {"hatch", 1.0f, 2.1f, 0.55f, 0.55f, 0.25f, 0.8f},
+    {"sedan", 0.95f, 2.3f, 0.55f, 0.05f, 0.7f, 0.75f},
+    {"van", 1.0f, 2.5f, 0.9f, 0.95f, 0.95f, 0.92f},
+    {"hatch", 0.9f, 2.0f, 0.55f, 0.55f, 0.25f, 0.8f},
 };
-inline constexpr float kTrafficRightOffset = 1.35f;
+inline constexpr float kTrafficRightOffset = 1.4f;
 inline constexpr float kTrafficLeftOffset = -0.6f;
 
 std::string TrafficCarTemplateName(const std::string& vehicleID);

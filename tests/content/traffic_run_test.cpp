@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "content/maps/map_loader.h"
 #include "content/run_summary.h"
+#include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
 #include "game/delivery/traffic/road_pass/road_pass_duck_trap.h"
 #include "game/delivery/traffic/road_pass/road_pass_trap.h"
@@ -64,10 +65,13 @@ TEST_F(TrafficRunTest, ALevelDetailBringsItsWalkersWithTheirLight) {
   EXPECT_GT(d2, d1);
 }
 
-// A minute of level 2 headless: cars come out up to the limit and every car body keeps to the
-// road surfaces.
-TEST_F(TrafficRunTest, CarsComeOutAndKeepToTheRoadForAMinute) {
-  Start(2);
+class TrafficMinuteTest : public TrafficRunTest, public ::testing::WithParamInterface<int> {};
+
+// A minute of a level headless with the player standing at its start: cars come out up to the
+// limit, every car body keeps to the road surfaces and none touches the player, not even one
+// coming round the corner behind the start (level 4).
+TEST_P(TrafficMinuteTest, CarsComeOutKeepToTheRoadAndPassAStandingPlayer) {
+  Start(GetParam());
   const maps::MapDesc map = maps::LoadEmbeddedMap("map0");
   VehicleTrapsManager* traffic = VehicleTrapsManager::Instance();
   ASSERT_NE(traffic, nullptr);
@@ -85,7 +89,10 @@ TEST_F(TrafficRunTest, CarsComeOutAndKeepToTheRoadForAMinute) {
   EXPECT_GE(mostOut, 2u);
   EXPECT_LE(mostOut, static_cast<size_t>(traffic->spawnLimit));
   EXPECT_NE(RunSummary(tw.world()).find("traffic: "), std::string::npos);
+  EXPECT_EQ(DeliveryController::Instance()->crashCount, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Map0, TrafficMinuteTest, ::testing::Values(2, 4));
 
 }  // namespace
 }  // namespace content

@@ -72,6 +72,9 @@ int VehicleTrapsManager::SideOfDraw(int r) { return r < 30 ? 0 : r < 60 ? 2 : r 
 void VehicleTrapsManager::PutOut(VehicleTrap* car, const WayDetector* lane) {
   car->curWayID = lane->wayID;
   car->transform()->SetPositionAndRotation(lane->transform()->position(), lane->transform()->rotation());
+  // The body still stands where the car's last life ended; until the car places itself it would
+  // be seen, and touch the player, there.
+  if (car->meshContainer) car->meshContainer->SetLocalPositionAndRotation({}, Quaternion::identity());
   car->gameObject()->SetActive(true);
   spawnedVehicles.emplace_back(car);
 }

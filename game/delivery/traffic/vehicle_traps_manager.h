@@ -40,8 +40,8 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // The frame step. Nothing happens (and the timer stands still) unless spawning is on, a driver
   // and a map exist and fewer than spawnLimit cars are out. When the timer runs out it restarts
   // at spawnDelay and a side is drawn; with no lane on that side nothing spawns until the next
-  // try. The car is placed at the lane entry's pose with the lane's id and enabled; it places
-  // itself on its next frame.
+  // try. The car is placed at the lane entry's pose with the lane's id, its body on its root,
+  // and enabled; it places itself on its next frame.
   void _SpawnVehicle();
   // Into the pool: the car's object is disabled and put below this one (keeping its world pose),
   // added to the pool once (a car pooled twice would be handed out twice) and taken off the road.

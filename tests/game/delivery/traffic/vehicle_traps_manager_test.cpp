@@ -237,6 +237,27 @@ TEST_F(VehicleTrapsManagerTest, ACarSeenAndThenLostGoesBackToThePoolAndOneNeverS
   EXPECT_EQ(car->transform()->parent(), spawner->transform());
 }
 
+// A reused car comes out with its body on its root at the lane entry, not where its last life
+// ended (where it would touch whatever stands there until it has placed itself).
+TEST_F(VehicleTrapsManagerTest, AReusedCarComesOutWithItsBodyAtTheLaneEntry) {
+  UseLanesAllRound();
+  spawner->_GameplaySetup();
+  tw.Step(2);
+  ASSERT_EQ(Out(), 1);
+  VehicleTrap* car = spawner->spawnedVehicles.front().get();
+  car->meshContainer->SetPosition({3, 0, 7});
+  car->meshContainer->SetRotation(Quaternion::Euler(0, 45, 0));
+  car->_Deactive();
+  spawner->curSpawnDelay = 0;
+  tw.Step();
+  ASSERT_EQ(Out(), 1);
+  ASSERT_EQ(spawner->spawnedVehicles.front().get(), car);
+  ASSERT_TRUE(car->defaultSet) << "not placed yet";
+  const Transform* lane = spawner->selectedWay->transform();
+  EXPECT_LT(Vector3::Distance(car->meshContainer->position(), lane->position()), 1e-4f);
+  EXPECT_GT(Vector3::Dot(car->meshContainer->forward(), lane->forward()), 0.9999f);
+}
+
 // A reused car is enabled with its body where its last life ended; seen there before it has
 // placed itself, it is not sent back when placement takes it out of view.
 TEST_F(VehicleTrapsManagerTest, ACarSeenBeforeItHasPlacedItselfIsNotPooledWhenPlacementHidesIt) {
