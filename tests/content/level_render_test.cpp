@@ -10,12 +10,14 @@
 
 #include "content/content.h"
 #include "content/maps/map_visuals.h"
+#include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/shared/vehicles.h"
 #include "tests/harness/render_test_support.h"
@@ -50,17 +52,35 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
   return all ? static_cast<float>(shade) / static_cast<float>(all) : 0.0f;
 }
 
+// A hidden window and its renderer, or the reason there is none.
+struct Offscreen {
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<FrameRenderer> renderer;
+  std::string error;
+  Offscreen() {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    window = GlWindow::Open(settings, &error);
+    if (!window) return;
+    PinGlDriver();
+    renderer = std::make_unique<FrameRenderer>();
+  }
+  // The world's frame as the PNG file holds it.
+  bool Shoot(World& world, RgbaImage& image) {
+    renderer->Render(world);
+    const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
+    const bool ok = WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error) && ReadPng(path, image, &error);
+    std::filesystem::remove(path);
+    return ok;
+  }
+};
+
 // Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
 TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  WindowSettings settings;
-  settings.hidden = true;
-  settings.vsync = false;
-  std::string error;
-  auto window = GlWindow::Open(settings, &error);
-  if (!window) GTEST_SKIP() << error;
-  PinGlDriver();
-  auto renderer = std::make_unique<FrameRenderer>();
-  ASSERT_TRUE(renderer->ok()) << renderer->error();
+  Offscreen shot;
+  if (!shot.window) GTEST_SKIP() << shot.error;
+  ASSERT_TRUE(shot.renderer->ok()) << shot.renderer->error();
 
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
@@ -68,12 +88,8 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   RegisterContent(tw.world());
   StartGame(tw.world(), 1);
   tw.Step(120);
-  renderer->Render(tw.world());
-  const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
-  ASSERT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;
   RgbaImage image;
-  ASSERT_TRUE(ReadPng(path, image, &error)) << error;
-  std::filesystem::remove(path);
+  ASSERT_TRUE(shot.Shoot(tw.world(), image)) << shot.error;
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 
@@ -102,6 +118,40 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
   const Vector3 ahead = camera->WorldToScreenPoint(vehicle->transform()->TransformPoint({0, 0.02f, 5}));
   EXPECT_GT(ShadeShare(image, ahead, maps::kRoadColor), 0.8f) << "road at " << ahead.x << "," << ahead.y;
   EXPECT_LT(ShadeShare(image, ahead, Color(car.r, car.g, car.b, 1)), 0.2f);
+}
+
+// Level 2 as `kerbsprint --screenshot traffic.png --level 2 --frames 900` draws it: a traffic car
+// waits at the red light ahead of the player, in its paint.
+TEST(LevelRenderTest, LevelTwoShowsATrafficCarInItsPaint) {
+  Offscreen shot;
+  if (!shot.window) GTEST_SKIP() << shot.error;
+  ASSERT_TRUE(shot.renderer->ok()) << shot.renderer->error();
+
+  engine::testing::TestWorld tw({.seed = 1});
+  tw->screen().width = 540;
+  tw->screen().height = 960;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 2);
+  tw.Step(900);
+  RgbaImage image;
+  ASSERT_TRUE(shot.Shoot(tw.world(), image)) << shot.error;
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+
+  int shown = 0;
+  for (const auto& car : game::VehicleTrapsManager::Instance()->spawnedVehicles) {
+    if (!car || !car->gameObject()->activeInHierarchy()) continue;
+    const Transform* model = car->transform()->Find("Body/Holder/Model");
+    ASSERT_NE(model, nullptr);
+    const Vector3 screen = camera->WorldToScreenPoint(model->position());
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= image.width || screen.y >= image.height) continue;
+    for (const TrafficCarSpec& spec : kTrafficCars) {
+      if (car->vehicleID != spec.vehicleID) continue;
+      ++shown;
+      EXPECT_GT(ShadeShare(image, screen, Color(spec.r, spec.g, spec.b, 1)), 0.6f) << spec.vehicleID << " at " << screen.x << "," << screen.y;
+    }
+  }
+  EXPECT_GE(shown, 1) << "no traffic car in view";
 }
 
 }  // namespace
