@@ -35,6 +35,26 @@ void RoadShape(const MapDesc& map, const TileDesc& tile, Transform* piece, const
   }
 }
 
+// White dashes on the centre line, which divides the two directions: along each arm, and on a
+// straight tile through its centre too; junction and corner squares stay clear.
+void AddLaneMarkings(const MapDesc& map, const TileDesc& tile, Transform* piece) {
+  static const MaterialPtr paint = Paint("LaneMarking", kLaneMarkingColor);
+  const float half = map.tileSize / 2;
+  const float from = tile.kind == PieceKind::Straight ? 0 : map.roadWidth / 2;
+  const float y = kRoadThickness + 0.002f;
+  int n = 0;
+  for (Side side : kSides) {
+    if (!tile.open.Has(side)) continue;
+    const Vector2 out = Outward(side);
+    // Dashes kLaneDash long with equal gaps, the first starting half a gap out.
+    for (float t = from + kLaneDash / 2; t + kLaneDash <= half; t += 2 * kLaneDash) {
+      const float mid = t + kLaneDash / 2;
+      const Vector3 size = out.x != 0 ? Vector3{kLaneDash, 0.004f, kLaneMarkingWidth} : Vector3{kLaneMarkingWidth, 0.004f, kLaneDash};
+      Slab(piece, "LaneMarking_" + std::to_string(n++), size, {out.x * mid, y, out.y * mid}, paint);
+    }
+  }
+}
+
 }  // namespace
 
 void AddRoadLook(const MapDesc& map, const TileDesc& tile, Transform* piece) {
@@ -42,6 +62,7 @@ void AddRoadLook(const MapDesc& map, const TileDesc& tile, Transform* piece) {
   RoadShape(map, tile, piece, "PavementLook", map.roadWidth + 2 * kPavementWidth, kRoadThickness / 4, kRoadThickness / 2,
             Paint("Pavement", kPavementColor));
   RoadShape(map, tile, piece, "RoadLook", map.roadWidth, kRoadThickness / 2, kRoadThickness, Paint("Road", kRoadColor));
+  AddLaneMarkings(map, tile, piece);
 }
 
 void AddBoxLook(Transform* parent, Vector3 size, Color color) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/templates/vehicle_looks.h"
 #include "content/templates/vehicles.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_joint.h"
@@ -39,24 +40,17 @@ AnimatorControllerPtr MoveController(const std::string& name) {
   return controller;
 }
 
-// The car's looks in the holder: the painted body carries the visibility checker; a cabin with
-// windows and four wheels.
+// The car's looks in the holder; the painted body carries the visibility checker.
 void CarModel(Transform* holder, const TrafficCarSpec& spec, game::VehicleTrap* car) {
-  const std::string id = spec.vehicleID;
-  const MaterialPtr paint = Paint("Traffic_" + id, Color(spec.r, spec.g, spec.b, 1));
-  GameObject* model = Shape(holder, "Model", Primitives::Cube({spec.width, spec.height, spec.length}), {0, 0.25f + spec.height / 2, 0}, paint);
+  VehicleLook look;
+  look.shape = spec.van ? VehicleShape::Van : VehicleShape::Car;
+  look.width = spec.width;
+  look.length = spec.length;
+  look.height = spec.height;
+  look.paint = Paint(std::string("Traffic_") + spec.vehicleID, Color(spec.r, spec.g, spec.b, 1));
+  GameObject* model = BuildVehicleLook(holder, look);
+  model->SetName("Model");
   model->AddComponent<game::VehicleTrapVisibleChecker>()->vehicleTrap = car;
-  const float cabinLength = spec.length * 0.5f;
-  Shape(model->transform(), "Cabin", Primitives::Cube({spec.width * 0.9f, 0.45f, cabinLength}), {0, spec.height / 2 + 0.22f, -spec.length * 0.1f}, paint);
-  Shape(model->transform(), "Windows", Primitives::Cube({spec.width * 0.92f, 0.3f, cabinLength * 0.9f}), {0, spec.height / 2 + 0.25f, -spec.length * 0.1f},
-       Paint("TrafficGlass", Color(0.6f, 0.75f, 0.85f, 1)));
-  const MaterialPtr tyre = Paint("Tyre", Color(0.1f, 0.1f, 0.1f, 1));
-  for (float x : {-1.0f, 1.0f}) {
-    for (float z : {-1.0f, 1.0f}) {
-      GameObject* wheel = Shape(holder, "Wheel", Primitives::Cylinder(0.25f, 0.2f), {x * spec.width / 2, 0.25f, z * spec.length * 0.32f}, tyre);
-      wheel->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
-    }
-  }
 }
 
 void BuildTrafficCar(GameObject& root, const TrafficCarSpec& spec) {
@@ -114,11 +108,10 @@ void BuildPedestrian(GameObject& root) {
   const MaterialPtr trousers = Paint("PedestrianTrousers", Color(0.2f, 0.25f, 0.45f, 1));
   GameObject* hips = Child(body->transform(), "Hips", {0, 0.85f, 0});
   GameObject* spine = Child(hips->transform(), "Spine", {0, 0.35f, 0});
-  for (float x : {-0.12f, 0.12f}) Shape(hips->transform(), "Leg", Primitives::Cube({0.18f, 0.8f, 0.2f}), {x, -0.42f, 0}, trousers);
+  AddLimbs(hips->transform(), spine->transform(), shirt, trousers);
   Shape(spine->transform(), "Torso", Primitives::Cube({0.45f, 0.6f, 0.28f}), {0, 0.05f, 0}, shirt);
-  for (float x : {-0.3f, 0.3f}) Shape(spine->transform(), "Arm", Primitives::Cube({0.12f, 0.55f, 0.14f}), {x, 0.02f, 0}, shirt);
-  Shape(spine->transform(), "Head", Primitives::Sphere(0.16f), {0, 0.52f, 0}, skin);
-  Shape(spine->transform(), "Hat", Primitives::Cylinder(0.17f, 0.12f), {0, 0.68f, 0}, trousers);
+  GameObject* head = Shape(spine->transform(), "Head", Primitives::Sphere(0.16f), {0, 0.52f, 0}, skin);
+  AddHat(head->transform(), 0.16f, trousers);
   for (GameObject* bone : {hips, spine}) {
     Box(bone, {0.4f, 0.4f, 0.3f}, {}, true);
     KinematicBody(bone);

@@ -17,13 +17,14 @@ namespace content {
 // road end.
 struct TrafficCarSpec {
   const char* vehicleID;
-  float width, length, height;
-  float r, g, b;  // body colour
+  float width, length, height;  // the lower body's
+  float r, g, b;                 // body colour
+  bool van;                      // a tall cabin forward, else a car's low one set back
 };
 inline constexpr TrafficCarSpec kTrafficCars[] = {
-    {"sedan", 0.95f, 2.3f, 0.55f, 0.05f, 0.7f, 0.75f},
-    {"van", 1.0f, 2.5f, 0.9f, 0.95f, 0.95f, 0.92f},
-    {"hatch", 0.9f, 2.0f, 0.55f, 0.55f, 0.25f, 0.8f},
+    {"sedan", 0.95f, 2.3f, 0.55f, 0.05f, 0.7f, 0.75f, false},
+    {"van", 1.0f, 2.5f, 0.7f, 0.95f, 0.95f, 0.92f, true},
+    {"hatch", 0.9f, 2.0f, 0.55f, 0.55f, 0.25f, 0.8f, false},
 };
 inline constexpr float kTrafficRightOffset = 1.4f;
 inline constexpr float kTrafficLeftOffset = -0.6f;
