@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/assets/data_assets.h"
+#include "content/maps/map_layers.h"
 #include "content/templates/traffic.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
@@ -10,6 +11,7 @@
 #include "engine/core/world/world.h"
 #include "engine/extras/vcam/camera_brain.h"
 #include "engine/extras/vcam/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/light/light.h"
 #include "engine/ui/ui.h"
@@ -136,6 +138,7 @@ void BuildDeliveryScene(Scene&) {
   auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
   traffic->spawnLimit = 5;
   traffic->spawnDelay = 3;
+  for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) Physics::IgnoreLayerCollision(kTrafficLayer, layer);
   for (const TrafficCarSpec& spec : kTrafficCars) {
     if (const Template* car = World::current()->templates().Find(TrafficCarTemplateName(spec.vehicleID))) traffic->vehicleTrapPrefabs.emplace_back(car);
   }

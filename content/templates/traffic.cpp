@@ -71,6 +71,7 @@ void BuildTrafficCar(GameObject& root, const TrafficCarSpec& spec) {
 
   GameObject* marker = Child(holder->transform(), "Marker");
   marker->SetTag("vehicleTrap");
+  marker->SetLayer(kTrafficLayer);
   marker->AddComponent<game::TrapHit>();
   car->seftColliders.emplace_back(Box(marker, {spec.width, 1, spec.length}, {0, 0.5f, 0}, true));
 
@@ -79,6 +80,7 @@ void BuildTrafficCar(GameObject& root, const TrafficCarSpec& spec) {
   const float front = spec.length / 2;
   auto sensor = [&](const char* name, Vector3 size, Vector3 centre) {
     GameObject* go = Child(holder->transform(), name);
+    go->SetLayer(kTrafficLayer);
     car->seftColliders.emplace_back(Box(go, size, centre, true));
     return go;
   };

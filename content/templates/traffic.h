@@ -31,6 +31,11 @@ inline constexpr float kTrafficLeftOffset = -0.6f;
 
 std::string TrafficCarTemplateName(const std::string& vehicleID);
 
+// The layer of a traffic car's marker and sensors. They look only for markers and stop lines,
+// so the delivery scene keeps this layer from pairing with road, ground and scenery colliders,
+// which a hundred cars would otherwise touch every physics step.
+inline constexpr int kTrafficLayer = 11;
+
 // The walkers' templates: "Pedestrian" (RoadPassTrap on the root, the body with its trigger,
 // RoadPassTrapAnimControl, the "Move" animator and a jointed ragdoll of rigid bodies collected by
 // _GetRigidbodies) and "Duck" (RoadPassDuckTrap, the body with its trigger and RoadPassDuckTrapHit,
