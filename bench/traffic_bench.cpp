@@ -14,8 +14,10 @@ using namespace game;
 
 // map0 level 2 headless at 60 fps with its traffic, lights and walkers, 10,000 frames per
 // iteration after a 20 s warm-up (cars out, pooled and reused). The argument is the car limit:
-// 5 as the level has it, or 100 with no spawn delay. Goals: 0.15 ms of CPU per frame at 5 cars,
-// 3 ms at 100; frames without a lane change allocate nothing.
+// 0 for the level's frame without traffic (the walkers and the rest of the game still run, and
+// their allocations are the baseline), 5 as the level has it, or 100 with no spawn delay. Goals:
+// 0.15 ms of CPU per frame at 5 cars, 3 ms at 100; frames without a lane change allocate nothing
+// more than the baseline.
 void BM_TrafficFrame(benchmark::State& state) {
   const int limit = static_cast<int>(state.range(0));
   engine::testing::TestWorld tw;
@@ -52,6 +54,6 @@ void BM_TrafficFrame(benchmark::State& state) {
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
   state.counters["most_cars_out"] = static_cast<double>(mostOut);
 }
-BENCHMARK(BM_TrafficFrame)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
