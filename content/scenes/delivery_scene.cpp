@@ -138,7 +138,12 @@ void BuildDeliveryScene(Scene&) {
   auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
   traffic->spawnLimit = 5;
   traffic->spawnDelay = 3;
-  for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) Physics::IgnoreLayerCollision(kTrafficLayer, layer);
+  for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) {
+    Physics::IgnoreLayerCollision(kTrafficLayer, layer);
+    Physics::IgnoreLayerCollision(kTrafficSensorLayer, layer);
+  }
+  Physics::IgnoreLayerCollision(kTrafficLayer, kTrafficLayer);
+  Physics::IgnoreLayerCollision(kTrafficSensorLayer, kTrafficSensorLayer);
   for (const TrafficCarSpec& spec : kTrafficCars) {
     if (const Template* car = World::current()->templates().Find(TrafficCarTemplateName(spec.vehicleID))) traffic->vehicleTrapPrefabs.emplace_back(car);
   }

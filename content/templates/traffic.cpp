@@ -80,7 +80,7 @@ void BuildTrafficCar(GameObject& root, const TrafficCarSpec& spec) {
   const float front = spec.length / 2;
   auto sensor = [&](const char* name, Vector3 size, Vector3 centre) {
     GameObject* go = Child(holder->transform(), name);
-    go->SetLayer(kTrafficLayer);
+    go->SetLayer(kTrafficSensorLayer);
     car->seftColliders.emplace_back(Box(go, size, centre, true));
     return go;
   };

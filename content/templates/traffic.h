@@ -31,10 +31,12 @@ inline constexpr float kTrafficLeftOffset = -0.6f;
 
 std::string TrafficCarTemplateName(const std::string& vehicleID);
 
-// The layer of a traffic car's marker and sensors. They look only for markers and stop lines,
-// so the delivery scene keeps this layer from pairing with road, ground and scenery colliders,
-// which a hundred cars would otherwise touch every physics step.
+// The layers of a traffic car's marker and of its sensors. Sensors look only for markers and
+// stop lines, and markers only matter to sensors and the player's vehicle, so the delivery scene
+// keeps sensors from pairing with sensors, markers with markers, and both with road, ground and
+// scenery colliders, which a hundred cars would otherwise touch every physics step.
 inline constexpr int kTrafficLayer = 11;
+inline constexpr int kTrafficSensorLayer = 12;
 
 // The walkers' templates: "Pedestrian" (RoadPassTrap on the root, the body with its trigger,
 // RoadPassTrapAnimControl, the "Move" animator and a jointed ragdoll of rigid bodies collected by

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/maps/map_layers.h"
 #include "content/maps/map_loader.h"
 #include "content/run_summary.h"
+#include "content/templates/traffic.h"
+#include "engine/physics/physics.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
 #include "game/delivery/traffic/road_pass/road_pass_duck_trap.h"
@@ -63,6 +66,22 @@ TEST_F(TrafficRunTest, ALevelDetailBringsItsWalkersWithTheirLight) {
   const float d2 = engine::Vector3::Distance(ducks[2]->movePoints.front()->position(), ducks[0]->movePoints.front()->position());
   EXPECT_GT(d1, 0.3f);
   EXPECT_GT(d2, d1);
+}
+
+// Sensors still meet markers, stop lines and barriers (the default layer), and markers the
+// player's vehicle; they are kept apart only from what they never look for.
+TEST_F(TrafficRunTest, TrafficLayersPairOnlyWithWhatTheyLookFor) {
+  Start(1);
+  using engine::Physics;
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kTrafficSensorLayer, kTrafficLayer));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kTrafficSensorLayer, 0));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kTrafficLayer, 0));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kTrafficSensorLayer, kTrafficSensorLayer));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kTrafficLayer, kTrafficLayer));
+  for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) {
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kTrafficLayer, layer)) << layer;
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kTrafficSensorLayer, layer)) << layer;
+  }
 }
 
 class TrafficMinuteTest : public TrafficRunTest, public ::testing::WithParamInterface<int> {};
