@@ -80,6 +80,8 @@ const std::vector<OptionSpec>& Table() {
          o.start.scene = v;
          return !v.empty();
        }},
+      {"--fps", nullptr, "show the frame-time label over the run",
+       [](AppOptions& o, std::string_view, std::string&) { return o.start.fps = true; }},
       {"--size", "WxH", "window size in pixels (default 540x960)",
        [](AppOptions& o, std::string_view v, std::string&) { return ParseSize(v, o.run.width, o.run.height); }},
       {"--screenshot", "FILE", "render --frames frames (default 120) off-screen and write the last as PNG",

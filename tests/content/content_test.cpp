@@ -13,18 +13,21 @@ namespace {
 
 using namespace game;
 
-TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstScene) {
+TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstSceneWhichGoesOnToTheMenu) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());
   StartGame(tw.world());
-  tw.Step(2);
+  tw.Step();
+  EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+  tw.Step();
   ASSERT_NE(AudioSystem::Instance(), nullptr);
   ASSERT_NE(AdsManager::Instance(), nullptr);
   ASSERT_NE(LevelController::Instance(), nullptr);
   ASSERT_NE(DataLogManager::Instance(), nullptr);
   EXPECT_TRUE(LevelController::Instance()->gameObject()->scene()->isPersistent());
   EXPECT_FALSE(LevelController::Instance()->loadingUI->activeSelf());  // hidden when nothing loads
-  EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+  EXPECT_EQ(engine::Scenes::GetActiveScene()->buildIndex(), kMainMenuScene);
+  EXPECT_EQ(engine::Scenes::sceneCount(), 1);
   // The analytics manager carries the user data and the wallet.
   EXPECT_NE(DataLogManager::Instance()->UserDataValue.get(), nullptr);
   EXPECT_NE(DataLogManager::Instance()->MoneyDisplayValue.get(), nullptr);

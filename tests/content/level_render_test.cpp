@@ -29,7 +29,6 @@ namespace {
 using namespace engine;
 using engine::testing::Pixel;
 using engine::testing::PixelAt;
-using engine::testing::PinGlDriver;
 
 // A lit or shaded material colour keeps its channels' proportions: light and ambient scale them
 // all alike, but for the daylight's slight warmth.
@@ -52,44 +51,23 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
   return all ? static_cast<float>(shade) / static_cast<float>(all) : 0.0f;
 }
 
-// A hidden window and its renderer, or the reason there is none.
-struct Offscreen {
-  std::unique_ptr<GlWindow> window;
-  std::unique_ptr<FrameRenderer> renderer;
-  std::string error;
-  Offscreen() {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    window = GlWindow::Open(settings, &error);
-    if (!window) return;
-    PinGlDriver();
-    renderer = std::make_unique<FrameRenderer>();
-  }
-  // The world's frame as the PNG file holds it.
-  bool Shoot(World& world, RgbaImage& image) {
-    renderer->Render(world);
-    const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
-    const bool ok = WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error) && ReadPng(path, image, &error);
-    std::filesystem::remove(path);
-    return ok;
-  }
-};
-
 // Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
-TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  Offscreen shot;
-  if (!shot.window) GTEST_SKIP() << shot.error;
-  ASSERT_TRUE(shot.renderer->ok()) << shot.renderer->error();
+class LevelRenderTest : public engine::testing::OffscreenRenderTest {};
 
+TEST_F(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
+  std::string error;
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
   tw->screen().height = 960;
   RegisterContent(tw.world());
   StartGame(tw.world(), 1);
   tw.Step(120);
+  const RgbaImage frame = Render(tw.world());
+  const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
+  ASSERT_TRUE(WritePng(path, frame, &error)) << error;
   RgbaImage image;
-  ASSERT_TRUE(shot.Shoot(tw.world(), image)) << shot.error;
+  ASSERT_TRUE(ReadPng(path, image, &error)) << error;
+  std::filesystem::remove(path);
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 
@@ -122,19 +100,14 @@ TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
 
 // Level 2 as `kerbsprint --screenshot traffic.png --level 2 --frames 900` draws it: a traffic car
 // waits at the red light ahead of the player, in its paint.
-TEST(LevelRenderTest, LevelTwoShowsATrafficCarInItsPaint) {
-  Offscreen shot;
-  if (!shot.window) GTEST_SKIP() << shot.error;
-  ASSERT_TRUE(shot.renderer->ok()) << shot.renderer->error();
-
+TEST_F(LevelRenderTest, LevelTwoShowsATrafficCarInItsPaint) {
   engine::testing::TestWorld tw({.seed = 1});
   tw->screen().width = 540;
   tw->screen().height = 960;
   RegisterContent(tw.world());
   StartGame(tw.world(), 2);
   tw.Step(900);
-  RgbaImage image;
-  ASSERT_TRUE(shot.Shoot(tw.world(), image)) << shot.error;
+  const RgbaImage image = Render(tw.world());
   Camera* camera = Camera::main();
   ASSERT_NE(camera, nullptr);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -55,10 +56,17 @@ TEST(HttpAttributionTest, EachCallIsPostedAsJsonWithTheKeyAndAFailureLogsNoKey) 
   ASSERT_TRUE(DrainUntil(tw, [&] { return count() == 2; }));
   {
     std::lock_guard lock(mutex);
-    EXPECT_EQ(received[0].path, "/events");
-    EXPECT_EQ(received[0].authorization, "Bearer SECRET-KEY");
-    EXPECT_EQ(received[0].body, R"({"call":"send_event","name":"open_app","parameters":{"type":"open_app","country":"VN"}})");
-    EXPECT_EQ(received[1].body, R"({"call":"set_customer_user_id","id":"u1"})");
+    // The two posts travel side by side, so they may arrive in either order.
+    std::vector<std::string> bodies;
+    for (const Received& r : received) {
+      EXPECT_EQ(r.path, "/events");
+      EXPECT_EQ(r.authorization, "Bearer SECRET-KEY");
+      bodies.push_back(r.body);
+    }
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{
+                          R"({"call":"send_event","name":"open_app","parameters":{"type":"open_app","country":"VN"}})",
+                          R"({"call":"set_customer_user_id","id":"u1"})"}));
     status = 403;
   }
   events.StartAdRevenue();
