@@ -47,7 +47,7 @@ std::string RunSummary(engine::World& world) {
   game::DeliveryController* run = game::DeliveryController::Instance();
   if (!run) return "no delivery run";
   const game::MapDetail* detail = CurrentDetail();
-  const int level = run->deliveryDataTransferObj ? run->deliveryDataTransferObj->level : 0;
+  const int level = game::DeliveryController::CurrentLevel();
   const size_t customers = detail ? detail->givePackageGOs.size() : 0;
   // Every car object the spawner made is either out or pooled.
   const game::VehicleTrapsManager* traffic = game::VehicleTrapsManager::Instance();
