@@ -5,6 +5,7 @@
 #include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
+#include "content/scenes/screens/level_screens.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
@@ -21,6 +22,7 @@ void RegisterContent(engine::World& world) {
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
   RegisterTrafficTemplates(world.templates());
+  RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
