@@ -7,6 +7,7 @@
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/screens/level_screens.h"
 #include "content/templates/manager_templates.h"
+#include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
@@ -20,6 +21,7 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterTrafficTemplates(world.templates());
   RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterDevTestTemplates(world.templates());
