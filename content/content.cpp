@@ -7,6 +7,7 @@
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
+#include "content/town/town_content.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/foundation/bootstrapper.h"
@@ -19,6 +20,7 @@ void RegisterContent(engine::World& world) {
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
   RegisterMap0Details(world.templates());
+  town::RegisterTownContent(world);
   RegisterBuildList(world.scenes());
 }
 

@@ -5,6 +5,7 @@
 #include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
+#include "content/scenes/town_scene.h"
 #include "engine/core/object/game_object.h"
 
 namespace content {
@@ -20,7 +21,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList("Loading", Placeholder("Loading"));
   scenes.AddToBuildList("MainMenu", Placeholder("MainMenu"));
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
-  scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
+  scenes.AddToBuildList(kTownSceneName, BuildTownScene);
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = "map" + std::to_string(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));

@@ -1,5 +1,7 @@
 #include "content/ui/screen_builders.h"
 
+#include "content/ui/sprites.h"
+
 namespace content::ui {
 
 using namespace engine;
@@ -23,6 +25,7 @@ RectTransform* Stretch(GameObject* go) {
 
 Image* Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
   auto* image = CreateUIObject<Image>(name, parent);
+  image->SetSprite(SolidSprite());  // without a sprite an image draws nothing
   image->SetColor(color);
   auto* rect = image->GetComponent<RectTransform>();
   rect->SetAnchoredPosition(position);
@@ -36,6 +39,7 @@ Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta(size);
   text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
   text->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
   return text;
 }
