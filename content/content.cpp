@@ -1,7 +1,5 @@
 #include "content/content.h"
 
-#include <algorithm>
-
 #include "content/assets/data_assets.h"
 #include "content/levels/map0_levels.h"
 #include "content/scenes/build_list.h"
@@ -24,15 +22,21 @@ void RegisterContent(engine::World& world) {
   RegisterBuildList(world.scenes());
 }
 
-void StartGame(engine::World& world, int level) {
+void StartGame(engine::World& world, const GameStart& start) {
   engine::ColliderPointerSystem::Ensure();
   game::Bootstrapper::Execute();
   game::LevelController* flow = game::LevelController::Instance();
-  if (level <= 0 || !flow || !flow->m_deliData) {
+  const bool record = flow && flow->m_deliData;
+  if (!start.scene.empty()) {
+    if (start.level > 0 && record) flow->m_deliData->level = start.level;
+    world.scenes().LoadScene(start.scene);
+    return;
+  }
+  if (start.level <= 0 || !record) {
     world.scenes().LoadScene(0);
     return;
   }
-  flow->m_deliData->level = level;
+  flow->m_deliData->level = start.level;
   flow->LoadDeliverySceneMain();
 }
 
@@ -40,17 +44,6 @@ std::vector<std::string> SceneNames(engine::World& world) {
   std::vector<std::string> names;
   for (int i = 0; i < world.scenes().buildListCount(); ++i) names.push_back(world.scenes().NameOfBuildIndex(i));
   return names;
-}
-
-bool StartScene(engine::World& world, const std::string& name, int level) {
-  const std::vector<std::string> names = SceneNames(world);
-  if (std::find(names.begin(), names.end(), name) == names.end()) return false;
-  engine::ColliderPointerSystem::Ensure();
-  game::Bootstrapper::Execute();
-  game::LevelController* flow = game::LevelController::Instance();
-  if (level > 0 && flow && flow->m_deliData) flow->m_deliData->level = level;
-  world.scenes().LoadScene(name);
-  return true;
 }
 
 }  // namespace content

@@ -12,16 +12,22 @@ namespace content {
 // templates and the shared data assets, registered in `world`.
 void RegisterContent(engine::World& world);
 
-// What the application does at start-up once content is registered: the start-up hook, then the
-// first scene of the build list, or, with a level number, that level straight away (as Play in the
-// main menu would start it).
-void StartGame(engine::World& world, int level = 0);
+// Where a run starts.
+struct GameStart {
+  int level = 0;      // a level number from 1; 0: none
+  std::string scene;  // a build-list scene to open by itself; empty: none
+};
+
+// What the application does at start-up once content is registered: the start-up hook (the
+// persistent managers), then
+//  - with a scene: that scene of the build list by itself, a level only set on the hand-over
+//    record (an unknown scene is logged and nothing loads);
+//  - with a level: that level straight away, as Play in the main menu would start it;
+//  - otherwise the first scene of the build list.
+void StartGame(engine::World& world, const GameStart& start);
+inline void StartGame(engine::World& world, int level = 0) { StartGame(world, GameStart{level, {}}); }
 
 // The build list's scene names, in build order.
 std::vector<std::string> SceneNames(engine::World& world);
-
-// For looking at one scene: the start-up hook, then the build-list scene `name` by itself. A level
-// above 0 only sets the hand-over record's level. False when the build list has no such scene.
-bool StartScene(engine::World& world, const std::string& name, int level = 0);
 
 }  // namespace content

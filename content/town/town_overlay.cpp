@@ -7,6 +7,7 @@
 
 #include "content/ui/screen_builders.h"
 #include "content/ui/sprites.h"
+#include "engine/core/world/world.h"
 #include "engine/ui/ui.h"
 
 namespace content::town {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator_system.h"
+#include "engine/anim/detail/clip_pose.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/math/mathf.h"
 #include "engine/core/object/game_object.h"
@@ -27,12 +28,18 @@ const char* TypeName(AnimatorParameterType type) {
 
 }  // namespace
 
+Animator::Animator() : pose_(std::make_unique<detail::ClipPose>()) {}
+
+Animator::Animator(AnimatorControllerPtr controller)
+    : controller_(std::move(controller)), pose_(std::make_unique<detail::ClipPose>()) {}
+
 Animator::Animator(const Animator& other)
     : Behaviour(other),
       controller_(other.controller_),
       speed_(other.speed_),
       unscaledTime_(other.unscaledTime_),
-      keepStateOnDisable_(other.keepStateOnDisable_) {}
+      keepStateOnDisable_(other.keepStateOnDisable_),
+      pose_(std::make_unique<detail::ClipPose>()) {}
 
 Animator::~Animator() = default;
 
@@ -53,7 +60,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDestroy() {
-  pose_.Clear();
+  pose_->Clear();
   behaviours_.clear();
 }
 
@@ -68,7 +75,7 @@ void Animator::Rebind() { Bind(); }
 void Animator::Bind() {
   ++generation_;
   bound_ = true;
-  pose_.Clear();
+  pose_->Clear();
   parameters_.clear();
   behaviours_.clear();
   state_ = -1;
@@ -242,7 +249,7 @@ void Animator::WritePose(const AnimatorState& state) const {
     time = state.clip->loop ? Mathf::Repeat(static_cast<float>(std::fmod(played, length)), length)
                             : static_cast<float>(std::clamp(played, 0.0, static_cast<double>(length)));
   }
-  pose_.Apply(time);
+  pose_->Apply(time);
 }
 
 bool Animator::Enter(int state, double normalizedTime) {
@@ -253,7 +260,7 @@ bool Animator::Enter(int state, double normalizedTime) {
   freshStart_ = true;
   const uint64_t generation = ++generation_;
   const AnimatorState& s = controller_->states()[state];
-  if (gameObject()) pose_.Bind(s.clip, *gameObject());
+  if (gameObject()) pose_->Bind(s.clip, *gameObject());
   WritePose(s);
   if (!StillMine(self, generation)) return false;  // keyed activation rebound it
   const AnimatorStateInfo info = GetCurrentStateInfo();

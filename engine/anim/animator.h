@@ -6,10 +6,14 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_state_info.h"
-#include "engine/anim/clip_pose.h"
 #include "engine/core/object/behaviour.h"
+#include "engine/core/object/ref.h"
 
 namespace engine {
+
+namespace detail {
+class ClipPose;
+}
 
 // Runs an AnimatorController on its object: parameters, the current state, its clip's curves
 // and events, and the transitions between states. The AnimatorSystem updates every active and
@@ -28,8 +32,8 @@ namespace engine {
 // Without a controller the animator does nothing; the first parameter access then warns once.
 class Animator : public Behaviour {
  public:
-  Animator() = default;
-  explicit Animator(AnimatorControllerPtr controller) : controller_(std::move(controller)) {}
+  Animator();
+  explicit Animator(AnimatorControllerPtr controller);
   // Copies the controller and settings; the copy starts from the default state.
   Animator(const Animator& other);
   ~Animator() override;
@@ -130,7 +134,7 @@ class Animator : public Behaviour {
   bool bound_ = false;
   mutable bool warnedNoController_ = false;
   uint64_t generation_ = 0;    // bumped by every bind and state change
-  detail::ClipPose pose_;
+  std::unique_ptr<detail::ClipPose> pose_;  // never null
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-  world.AddHook(FrameSlot::AfterUpdate, 1, [this] { Update(); });
+  world.AddHook(frame_order::kAnimators, [this] { Update(); });
 }
 
 void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }

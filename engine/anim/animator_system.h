@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 class World;
 
-// Updates the World's animators once a frame, after the tweens (AfterUpdate, order 1), in the
+// Updates the World's animators once a frame, after the tweens (frame_order::kAnimators), in the
 // order they woke. An animator that wakes during the pass is first updated in the next frame.
 class AnimatorSystem : public WorldSystem {
  public:

@@ -9,7 +9,7 @@
 namespace engine {
 
 AudioEngine::AudioEngine(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {
-  world.AddHook(FrameSlot::EarlyUpdate, 0, [this] { Update(); });
+  world.AddHook(frame_order::kAudio, [this] { Update(); });
 }
 
 AudioEngine::~AudioEngine() {

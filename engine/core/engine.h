@@ -18,4 +18,3 @@
 #include "engine/core/object/layers.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/object/transform.h"
-#include "engine/core/world/world.h"

@@ -6,8 +6,9 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(World& world) : scene_(std::make_unique<detail::PhysicsScene>()) {
-  world.AddHook(FrameSlot::FixedSimulate, 0, [this, &world] { Simulate(static_cast<float>(world.time().fixedDeltaTime)); });
-  world.AddHook(FrameSlot::FixedCallbacks, 0, [this] { DeliverCallbacks(); });
+  world.AddHook(frame_order::kPhysics3DSimulate,
+                [this, &world] { Simulate(static_cast<float>(world.time().fixedDeltaTime)); });
+  world.AddHook(frame_order::kPhysics3DCallbacks, [this] { DeliverCallbacks(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

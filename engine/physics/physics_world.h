@@ -20,7 +20,7 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // The 3D physics of one World, on Bullet: its colliders, rigid bodies and joints. Made on first use
 // (world.System<PhysicsWorld>()). Every fixed step it reads the transforms of static colliders and
-// kinematic bodies, simulates (FixedSimulate, order 0), writes dynamic bodies back to their
+// kinematic bodies, simulates (frame_order::kPhysics3DSimulate), writes dynamic bodies back to their
 // transforms, and delivers the contact callbacks gathered in the step (FixedCallbacks). Game code
 // reaches it through the Physics static face (physics.h).
 //

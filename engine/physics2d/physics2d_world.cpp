@@ -5,15 +5,10 @@
 
 namespace engine {
 
-namespace {
-// After the 3D physics (order 0) in both slots.
-constexpr int kHookOrder = 1;
-}  // namespace
-
 Physics2DWorld::Physics2DWorld(World& world) : engine_(std::make_unique<detail::Physics2DEngine>(world)) {
-  world.AddHook(FrameSlot::FixedSimulate, kHookOrder,
+  world.AddHook(frame_order::kPhysics2DSimulate,
                 [this, &world] { engine_->Step(static_cast<float>(world.time().fixedDeltaTime)); });
-  world.AddHook(FrameSlot::FixedCallbacks, kHookOrder, [this] { engine_->Deliver(); });
+  world.AddHook(frame_order::kPhysics2DCallbacks, [this] { engine_->Deliver(); });
 }
 
 Physics2DWorld::~Physics2DWorld() = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/tween_record.h"
+#include "engine/tween/detail/tween_record.h"
 
 namespace engine {
 

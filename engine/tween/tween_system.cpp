@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/world/world.h"
-#include "engine/tween/tween_record.h"
+#include "engine/tween/detail/tween_record.h"
 
 namespace engine {
 
 TweenSystem::TweenSystem(World& world) : world_(world) {
-  world.AddHook(FrameSlot::AfterUpdate, 0, [this] { Update(); });
+  world.AddHook(frame_order::kTweens, [this] { Update(); });
 }
 
 TweenSystem::~TweenSystem() = default;

@@ -5,7 +5,7 @@
 #include "engine/core/log/debug.h"
 #include "engine/core/object/graphic_properties.h"
 #include "engine/core/object/object.h"
-#include "engine/tween/tween_record.h"
+#include "engine/tween/detail/tween_record.h"
 
 namespace engine {
 namespace {

@@ -70,16 +70,43 @@ TEST(ContentTest, StartingAtALevelLoadsItsScenesStraightAway) {
   EXPECT_EQ(flow->HighestLevel(), 5);
 }
 
-TEST(ContentTest, OneSceneOpensByItselfAfterTheStartUpHook) {
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+TEST(ContentTest, AStartAtASceneOpensItAloneAfterTheStartUpHook) {
+  struct Case {
+    const char* scene;
+    int level;  // 0: the record keeps its own
+  } cases[] = {{"MainMenu", 0}, {"map0", 3}, {kDeliverySceneName, 7}, {"m04", 0}};
+  for (const Case& c : cases) {
+    engine::testing::TestWorld tw;
+    RegisterContent(tw.world());
+    StartGame(tw.world(), GameStart{c.level, c.scene});
+    game::LevelController* flow = game::LevelController::Instance();
+    ASSERT_NE(flow, nullptr) << c.scene;
+    const int recordLevel = flow->m_deliData->level;
+    tw.Step(2);
+    EXPECT_NE(game::AudioSystem::Instance(), nullptr) << c.scene;
+    EXPECT_NE(game::AdsManager::Instance(), nullptr) << c.scene;
+    EXPECT_NE(game::DataLogManager::Instance(), nullptr) << c.scene;
+    ASSERT_EQ(engine::Scenes::sceneCount(), 1) << c.scene;
+    EXPECT_EQ(engine::Scenes::GetSceneAt(0)->name(), c.scene);
+    EXPECT_FALSE(flow->isloading) << c.scene;
+    EXPECT_EQ(flow->m_deliData->level, c.level > 0 ? c.level : recordLevel) << c.scene;
+  }
+}
+
+TEST(ContentTest, AStartAtAnUnknownSceneLogsItAndLoadsNothing) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());
-  EXPECT_FALSE(StartScene(tw.world(), "NoSuchScene"));
-  ASSERT_TRUE(StartScene(tw.world(), kPuzzleIds[0], 5));
+  StartGame(tw.world(), GameStart{0, "Nowhere"});
   tw.Step(2);
-  ASSERT_NE(LevelController::Instance(), nullptr);
-  EXPECT_EQ(LevelController::Instance()->m_deliData->level, 5);
-  EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), kPuzzleIds[0]);
-  EXPECT_EQ(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
+  EXPECT_TRUE(tw.log().Contains("Nowhere", engine::LogLevel::Error));
+  for (int i = 0; i < engine::Scenes::sceneCount(); ++i) EXPECT_LT(engine::Scenes::GetSceneAt(i)->buildIndex(), 0);
+  EXPECT_NE(game::LevelController::Instance(), nullptr);
 }
 
 }  // namespace

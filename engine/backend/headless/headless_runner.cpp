@@ -1,49 +1,38 @@
 #include "engine/backend/headless/headless_runner.h"
 
-#include <cstdio>
-#include <optional>
+#include <string>
 
-#include "engine/core/app/application_info.h"
-#include "engine/core/prefs/prefs_path.h"
-#include "engine/core/world/input_session.h"
+#include "engine/backend/run/run_session.h"
 #include "engine/core/world/world.h"
 
 namespace engine {
 
-int RunHeadless(const HeadlessOptions& options, const GameSetup& setup) {
-  WorldConfig config;
-  config.randomSeed = static_cast<uint32_t>(options.seed);
-  config.application = DetectHostApplicationInfo();
-  config.application.platform = RuntimePlatform::Headless;
-  config.prefsPath = DefaultPrefsPath("kerbsprint");
-  World world(std::move(config));
+namespace {
 
-  InputSession input;
-  std::string error;
-  if (!input.Open(world, options.replayPath, options.recordPath, &error)) {
-    std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
-    return 1;
-  }
+constexpr long long kDefaultFrames = 600;
+constexpr float kFrameTime = 1.0f / 60.0f;
 
-  if (setup) setup(world);
+std::string LoadedSceneNames(World& world) {
+  std::string names;
+  for (Scene* scene : world.scenes().LoadedScenes()) names += (names.empty() ? "" : ", ") + scene->name();
+  return names.empty() ? "none" : names;
+}
 
-  const float frameTime = 1.0f / 60.0f;
+}  // namespace
+
+int RunHeadless(const RunOptions& options) {
+  RunSession session(options);
+  World world(session.Config(RuntimePlatform::Headless));
+  if (!session.Start(world)) return 1;
+
+  const long long frames = options.frames.value_or(kDefaultFrames);
   long long ran = 0;
-  while (ran < options.frames && !world.quitRequested()) {
-    world.Frame(frameTime);
-    ++ran;
-  }
-  if (options.finished) options.finished(world);
-  std::string scenes;
-  for (Scene* scene : world.scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
-  world.Quit();
-  if (!input.Close(&error)) {
-    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s': %s\n", options.recordPath.c_str(),
-                 error.c_str());
-    return 1;
-  }
-  std::printf("kerbsprint: headless run of %lld frames (%.2f s of game time), seed %lld; scenes loaded at the end: %s\n",
-              ran, world.time().time, options.seed, scenes.empty() ? "none" : scenes.c_str());
+  for (; ran < frames && !world.quitRequested(); ++ran) world.Frame(kFrameTime);
+
+  const std::string scenes = LoadedSceneNames(world);
+  if (!session.Finish(world)) return 1;
+  session.Say("headless run of %lld frames (%.2f s of game time), seed %lld; scenes loaded at the end: %s", ran,
+              world.time().time, options.seed, scenes.c_str());
   return 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "engine/core/api/application.h"
 #include "engine/core/api/time.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
@@ -148,7 +150,8 @@ void BuildDemoScene(Scene&) {
   scaler->matchWidthOrHeight = 0.5f;
 
   auto* title = CreateUIObject<Text>("Title", canvas->transform());
-  title->SetText("Kerb <b>Sprint</b>");
+  const std::string product = Application::productName();
+  title->SetText((product.empty() ? std::string("Engine") : product) + " <b>Demo</b>");
   title->fontSize = 110;
   title->alignment = TextAnchor::MiddleCenter;
   title->SetColor(Color::white());

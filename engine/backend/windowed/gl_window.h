@@ -7,7 +7,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-  std::string title = "Kerb Sprint";
+  std::string title;
   int width = 540;   // a portrait phone screen at half size
   int height = 960;
   bool hidden = false;  // for off-screen runs (screenshots, tests, benchmarks)

@@ -9,6 +9,6 @@ pkg_check_modules(KS_SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(KS_SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 
 ks_add_layer(ks_engine_backend_windowed ${CMAKE_CURRENT_SOURCE_DIR}/backend/windowed
-  DEPS ks_engine_core ks_engine_render ks_engine_ui ks_engine_audio ks_engine_extras)
+  DEPS ks_engine_core ks_engine_backend_run ks_engine_render ks_engine_ui ks_engine_audio ks_engine_extras)
 target_link_libraries(ks_engine_backend_windowed PRIVATE
   SDL2::SDL2 PkgConfig::KS_SDL2_MIXER PkgConfig::KS_SDL2_TTF OpenGL::GL PNG::PNG)

@@ -60,7 +60,7 @@ void CollectScene(World& world, SceneContents& out) {
   out.Clear();
   Light* firstSun = nullptr;
   for (Scene* scene : world.scenes().LoadedScenes()) {
-    for (const auto& root : scene->roots()) Visit(*root, out, firstSun);
+    for (GameObject* root : scene->GetRootGameObjects()) Visit(*root, out, firstSun);
   }
   if (!out.sun) out.sun = firstSun;
 }

@@ -3,12 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/backend/run/run_session.h"
 #include "engine/backend/windowed/demo_scene.h"
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/frame_stats.h"
@@ -18,9 +17,6 @@
 #include "engine/backend/windowed/png_file.h"
 #include "engine/backend/windowed/sdl_clipboard.h"
 #include "engine/backend/windowed/sdl_input.h"
-#include "engine/core/app/application_info.h"
-#include "engine/core/world/input_session.h"
-#include "engine/core/prefs/prefs_path.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/clipboard/clipboard.h"
 
@@ -28,7 +24,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kDefaultScreenshotFrames = 120;
+constexpr long long kDefaultScreenshotFrames = 120;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) counts as this much time
 
@@ -36,156 +32,194 @@ double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-}  // namespace
+// One windowed run, from the open window to the closing report.
+class WindowedRun {
+ public:
+  explicit WindowedRun(const RunOptions& options)
+      : options_(options),
+        session_(options),
+        screenshot_(!options.screenshotPath.empty()),
+        bench_(options.benchFrames > 0),
+        offscreen_(screenshot_ || bench_) {}
 
-int RunWindowed(const WindowedOptions& options) {
-  const bool screenshot = !options.screenshotPath.empty();
-  const bool bench = options.benchFrames > 0;
-  const bool offscreen = screenshot || bench;
-
-  WindowSettings settings;
-  settings.width = options.width;
-  settings.height = options.height;
-  settings.hidden = offscreen;
-  settings.vsync = !offscreen;
-  std::string error;
-  auto window = GlWindow::Open(settings, &error);
-  if (!window) {
-    std::fprintf(stderr, "kerbsprint: %s\n", error.c_str());
-    return 1;
+  int Run() {
+    if (!OpenWindow()) return 1;
+    MakeWorld();
+    if (!StartRenderer()) return 1;
+    ConnectDevices();
+    if (!session_.Start(*world_)) return 1;
+    ShowDemoWithoutScenes();
+    RunFrames();
+    int status = Report();
+    if (!session_.Finish(*world_)) status = 1;
+    renderer_.reset();
+    world_.reset();
+    window_.reset();
+    return status;
   }
 
-  WorldConfig config;
-  config.randomSeed = static_cast<uint32_t>(options.seed);
-  config.application = DetectHostApplicationInfo();
-  config.prefsPath = DefaultPrefsPath("kerbsprint");
-  int pixelWidth = 0, pixelHeight = 0, windowWidth = 0, windowHeight = 0;
-  window->DrawableSize(pixelWidth, pixelHeight);
-  window->WindowSize(windowWidth, windowHeight);
-  config.screen.width = pixelWidth;
-  config.screen.height = pixelHeight;
-  World world(std::move(config));
-
-  auto renderer = std::make_unique<FrameRenderer>();
-  if (!renderer->ok()) {
-    std::fprintf(stderr, "kerbsprint: the renderer did not start: %s\n", renderer->error().c_str());
-    return 1;
-  }
-  // Off-screen runs stay silent: the engine keeps the sound's timing either way.
-  if (!offscreen) {
-    if (auto sound = MixerAudioBackend::Open(&error)) {
-      world.System<AudioEngine>().SetBackend(std::move(sound));
-    } else {
-      std::fprintf(stderr, "kerbsprint: playing silently (%s)\n", error.c_str());
-    }
-  }
-  world.System<ClipboardSystem>().SetBackend(std::make_shared<SdlClipboard>());
-  world.input().mousePresent = true;
-  world.input().touchSupported = SDL_GetNumTouchDevices() > 0;
-
-  InputSession input;
-  if (!input.Open(world, options.replayPath, options.recordPath, &error)) {
-    std::fprintf(stderr, "kerbsprint: cannot replay '%s': %s\n", options.replayPath.c_str(), error.c_str());
-    return 1;
+ private:
+  bool OpenWindow() {
+    WindowSettings settings;
+    settings.title = options_.identity.productName;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.hidden = offscreen_;
+    settings.vsync = !offscreen_;
+    std::string error;
+    window_ = GlWindow::Open(settings, &error);
+    if (!window_) session_.Complain("%s", error.c_str());
+    return window_ != nullptr;
   }
 
-  if (options.setup) options.setup(world, options.level);
-  if (world.scenes().buildListCount() == 0) {
-    if (options.setup) std::fprintf(stderr, "kerbsprint: the game registered no scenes; showing the demo scene\n");
-    LoadDemoScene(world);
+  void ReadSizes() {
+    window_->DrawableSize(pixelWidth_, pixelHeight_);
+    window_->WindowSize(windowWidth_, windowHeight_);
+    translator_.SetSizes(windowWidth_, windowHeight_, pixelWidth_, pixelHeight_);
   }
 
-  SdlInputTranslator translator;
-  translator.SetSizes(windowWidth, windowHeight, pixelWidth, pixelHeight);
-  const long long frameLimit = bench ? options.benchFrames : screenshot && options.frames == 0 ? kDefaultScreenshotFrames
-                                                                                                   : options.frames;
-  std::vector<double> frameMs;
-  long long ran = 0;
-  bool closed = false;
-  double last = Seconds();
-  while (!closed && (frameLimit == 0 || ran < frameLimit) && !world.quitRequested()) {
-    const double start = Seconds();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) {
-        closed = true;
-      } else if (event.type == SDL_WINDOWEVENT) {
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            window->DrawableSize(pixelWidth, pixelHeight);
-            window->WindowSize(windowWidth, windowHeight);
-            translator.SetSizes(windowWidth, windowHeight, pixelWidth, pixelHeight);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!offscreen) world.SetFocus(true);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!offscreen) {
-              translator.CancelAll(world.input());
-              world.SetFocus(false);
-            }
-            break;
-          default:
-            break;
-        }
-      } else if (!offscreen) {
-        translator.Translate(event, world.input());
+  void MakeWorld() {
+    ReadSizes();
+    WorldConfig config = session_.Config(RuntimePlatform::LinuxPlayer);
+    config.screen.width = pixelWidth_;
+    config.screen.height = pixelHeight_;
+    world_ = std::make_unique<World>(std::move(config));
+  }
+
+  bool StartRenderer() {
+    renderer_ = std::make_unique<FrameRenderer>();
+    if (!renderer_->ok()) session_.Complain("the renderer did not start: %s", renderer_->error().c_str());
+    return renderer_->ok();
+  }
+
+  // Sound (off-screen runs stay silent: the engine keeps the sound's timing either way), the
+  // desktop clipboard, and what the game learns of the pointer devices.
+  void ConnectDevices() {
+    if (!offscreen_) {
+      std::string error;
+      if (auto sound = MixerAudioBackend::Open(&error)) {
+        world_->System<AudioEngine>().SetBackend(std::move(sound));
+      } else {
+        session_.Complain("playing silently (%s)", error.c_str());
       }
     }
-    if (closed) break;
-
-    world.screen().width = pixelWidth;
-    world.screen().height = pixelHeight;
-    const float dt = offscreen ? kFixedFrame : static_cast<float>(std::clamp(start - last, 0.0, kLongestFrame));
-    last = start;
-    world.Frame(dt);
-    renderer->Render(world);
-    if (!offscreen) {
-      renderer->Present(pixelWidth, pixelHeight);
-      window->Swap();
-    }
-    ++ran;
-    if (bench) {
-      glFinish();  // count the GPU's share of the frame too
-      frameMs.push_back((Seconds() - start) * 1000.0);
-    }
-    if (!offscreen) {
-      // Vsync paces the loop where the display has it; otherwise wait out the frame here.
-      const int rate = world.application().targetFrameRate > 0 ? world.application().targetFrameRate : 60;
-      const double left = 1.0 / rate - (Seconds() - start);
-      if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-    }
+    world_->System<ClipboardSystem>().SetBackend(std::make_shared<SdlClipboard>());
+    world_->input().mousePresent = true;
+    world_->input().touchSupported = SDL_GetNumTouchDevices() > 0;
   }
 
-  int status = 0;
-  if (screenshot) {
-    RgbaImage image{renderer->width(), renderer->height(), renderer->ReadPixels()};
-    if (!WritePng(options.screenshotPath, image, &error)) {
-      std::fprintf(stderr, "kerbsprint: %s\n", error.c_str());
-      status = 1;
-    } else {
-      std::printf("kerbsprint: wrote %s (%dx%d) after %lld frames\n", options.screenshotPath.c_str(), image.width,
-                  image.height, ran);
+  void ShowDemoWithoutScenes() {
+    if (world_->scenes().buildListCount() > 0) return;
+    if (options_.setup) session_.Complain("the game registered no scenes; showing the demo scene");
+    LoadDemoScene(*world_);
+  }
+
+  // 0: until the window is closed.
+  long long FrameLimit() const {
+    if (bench_) return options_.benchFrames;
+    const long long frames = options_.frames.value_or(0);
+    return screenshot_ && frames == 0 ? kDefaultScreenshotFrames : frames;
+  }
+
+  void RunFrames() {
+    const long long limit = FrameLimit();
+    double last = Seconds();
+    while ((limit == 0 || ran_ < limit) && !world_->quitRequested()) {
+      const double start = Seconds();
+      if (!PollEvents()) return;
+      world_->screen().width = pixelWidth_;
+      world_->screen().height = pixelHeight_;
+      world_->Frame(offscreen_ ? kFixedFrame : static_cast<float>(std::clamp(start - last, 0.0, kLongestFrame)));
+      last = start;
+      renderer_->Render(*world_);
+      if (!offscreen_) {
+        renderer_->Present(pixelWidth_, pixelHeight_);
+        window_->Swap();
+      }
+      ++ran_;
+      if (bench_) {
+        glFinish();  // count the GPU's share of the frame too
+        frameMs_.push_back((Seconds() - start) * 1000.0);
+      }
+      if (!offscreen_) WaitOutFrame(start);
     }
   }
-  if (bench) {
-    const FrameTimeSummary s = SummarizeFrameTimes(frameMs);
-    std::printf("kerbsprint: %d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms\n", s.count,
-                pixelWidth, pixelHeight, window->renderer().c_str(), s.p50, s.p95, s.max);
+
+  // The window's events since the last frame; false once it was closed.
+  bool PollEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) {
+        open = false;
+      } else if (event.type == SDL_WINDOWEVENT) {
+        WindowEvent(event.window.event);
+      } else if (!offscreen_) {
+        translator_.Translate(event, world_->input());
+      }
+    }
+    return open;
   }
-  if (!offscreen) {
-    std::printf("kerbsprint: windowed run of %lld frames (%.2f s of game time) on %s\n", ran, world.time().time,
-                window->renderer().c_str());
+
+  void WindowEvent(Uint8 what) {
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      ReadSizes();
+    } else if (what == SDL_WINDOWEVENT_FOCUS_GAINED && !offscreen_) {
+      world_->SetFocus(true);
+    } else if (what == SDL_WINDOWEVENT_FOCUS_LOST && !offscreen_) {
+      translator_.CancelAll(world_->input());
+      world_->SetFocus(false);
+    }
   }
-  world.Quit();
-  if (!input.Close(&error)) {
-    std::fprintf(stderr, "kerbsprint: cannot write the input recording '%s': %s\n", options.recordPath.c_str(),
-                 error.c_str());
-    status = 1;
+
+  // Vsync paces the loop where the display has it; otherwise wait out the frame here.
+  void WaitOutFrame(double start) const {
+    const int rate = world_->application().targetFrameRate > 0 ? world_->application().targetFrameRate : 60;
+    const double left = 1.0 / rate - (Seconds() - start);
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }
-  renderer.reset();
-  window.reset();
-  return status;
-}
+
+  int Report() {
+    int status = 0;
+    if (screenshot_) {
+      RgbaImage image{renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
+      std::string error;
+      if (WritePng(options_.screenshotPath, image, &error)) {
+        session_.Say("wrote %s (%dx%d) after %lld frames", options_.screenshotPath.c_str(), image.width, image.height,
+                     ran_);
+      } else {
+        session_.Complain("%s", error.c_str());
+        status = 1;
+      }
+    }
+    if (bench_) {
+      const FrameTimeSummary s = SummarizeFrameTimes(frameMs_);
+      session_.Say("%d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms", s.count, pixelWidth_,
+                   pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max);
+    }
+    if (!offscreen_) {
+      session_.Say("windowed run of %lld frames (%.2f s of game time) on %s", ran_, world_->time().time,
+                   window_->renderer().c_str());
+    }
+    return status;
+  }
+
+  const RunOptions& options_;
+  RunSession session_;
+  const bool screenshot_;
+  const bool bench_;
+  const bool offscreen_;
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  SdlInputTranslator translator_;
+  int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
+  long long ran_ = 0;
+  std::vector<double> frameMs_;
+};
+
+}  // namespace
+
+int RunWindowed(const RunOptions& options) { return WindowedRun(options).Run(); }
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The current World's input as latched at the start of the frame: every read in one frame,
-// fixed steps included, sees the same touches.
+// The current World's input as latched at the start of the frame: every read in one frame sees
+// the same touches. Inside a fixed step the touches are the step's, so that no phase of a frame
+// without a step is lost (see InputState).
 struct Input {
   static int touchCount();
   static const Touch& GetTouch(int index);  // an inert touch when out of range

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/app/device_identifier.h"
 
@@ -97,8 +98,8 @@ HostSources RealHostSources() {
   return sources;
 }
 
-ApplicationInfo DetectHostApplicationInfo(const HostSources& sources) {
-  ApplicationInfo info;
+ApplicationInfo DetectHostApplicationInfo(const HostSources& sources, ApplicationInfo product) {
+  ApplicationInfo info = std::move(product);
   info.platform = RuntimePlatform::LinuxPlayer;
   info.systemLanguage = DetectLanguage(sources);
 
@@ -110,6 +111,8 @@ ApplicationInfo DetectHostApplicationInfo(const HostSources& sources) {
   return info;
 }
 
-ApplicationInfo DetectHostApplicationInfo() { return DetectHostApplicationInfo(RealHostSources()); }
+ApplicationInfo DetectHostApplicationInfo(ApplicationInfo product) {
+  return DetectHostApplicationInfo(RealHostSources(), std::move(product));
+}
 
 }  // namespace engine

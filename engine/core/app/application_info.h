@@ -10,13 +10,14 @@
 
 namespace engine {
 
-// What the game knows about itself and the device it runs on.
+// What the game knows about itself and the device it runs on. The engine names no product: the
+// executable sets version, identifier, product and company.
 struct ApplicationInfo {
   RuntimePlatform platform = RuntimePlatform::Headless;
   std::string version = "1.0.0";
-  std::string identifier = "com.ondrel.kerbsprint";
-  std::string productName = "Kerb Sprint";
-  std::string companyName = "Ondrel";
+  std::string identifier;
+  std::string productName;
+  std::string companyName;
   int targetFrameRate = -1;  // -1: the platform's default rate
   SystemLanguage systemLanguage = SystemLanguage::Unknown;
   std::string deviceModel;
@@ -47,15 +48,15 @@ struct HostSources {
 // The real environment, files and uname(2).
 HostSources RealHostSources();
 
-// Fills an ApplicationInfo for this Linux host, platform LinuxPlayer:
+// Fills in `product` (the application's own fields) for this Linux host, platform LinuxPlayer:
 //  - systemLanguage from the first non-empty LC_ALL, LC_MESSAGES, LANG;
 //  - operatingSystem "<sysname> <release>", plus ", <PRETTY_NAME>" from
 //    /etc/os-release (or /usr/lib/os-release);
 //  - deviceName from the host name, deviceModel from the machine type;
-//  - deviceUniqueIdentifier from /etc/machine-id (or /var/lib/dbus/machine-id),
-//    see DeviceIdentifierFromMachineId; kUnknownDeviceIdentifier without one.
+//  - deviceUniqueIdentifier from /etc/machine-id (or /var/lib/dbus/machine-id) and the
+//    product's identifier, see DeviceIdentifierFromMachineId; kUnknownDeviceIdentifier without one.
 // deviceName and deviceModel are "unknown" when uname is not available.
-ApplicationInfo DetectHostApplicationInfo(const HostSources& sources);
-ApplicationInfo DetectHostApplicationInfo();
+ApplicationInfo DetectHostApplicationInfo(const HostSources& sources, ApplicationInfo product = {});
+ApplicationInfo DetectHostApplicationInfo(ApplicationInfo product = {});
 
 }  // namespace engine

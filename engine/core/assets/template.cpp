@@ -1,5 +1,6 @@
 #include "engine/core/assets/template.h"
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
@@ -10,7 +11,7 @@ GameObject* Template::prototype() const {
   if (GameObject* existing = prototype_.get()) return existing;
   World* world = World::current();
   if (!world) return nullptr;
-  GameObject* root = GameObject::CreateIn(name_, world->prototypeScene());
+  GameObject* root = detail::ObjectModel::CreateIn(name_, detail::ObjectModel::PrototypeScene(*world));
   Build(*root);
   prototype_ = root;
   return root;

@@ -1,5 +1,6 @@
 #include "engine/core/input/input_state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 namespace {
 
 bool SamePosition(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+bool IsEdge(TouchPhase phase) { return phase == TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 }  // namespace
 
@@ -141,16 +144,66 @@ void InputState::Latch(float frameDeltaTime) {
     c.latchedPosition = c.position;
     touches_.push_back(touch);
   }
+  QueueForSteps();
 
   mousePosition_ = rawMousePosition_;
   for (auto& [id, button] : mouseButtons_) button.Latch();
   for (auto& [id, key] : keys_) key.Latch();
 }
 
+void InputState::QueueForSteps() {
+  // A touch the steps have seen, with nothing after it, has had its turn: this frame replaces it.
+  for (StepLane& lane : lanes_) {
+    if (lane.frontSeen && lane.pending.size() == 1) {
+      lane.pending.clear();
+      lane.frontSeen = false;
+    }
+  }
+  for (const Touch& touch : touches_) {
+    auto lane = std::find_if(lanes_.begin(), lanes_.end(), [&](const StepLane& l) { return l.fingerId == touch.fingerId; });
+    if (lane == lanes_.end()) lane = lanes_.insert(lanes_.end(), StepLane{touch.fingerId, {}, false});
+    Queue(*lane, touch);
+  }
+  std::erase_if(lanes_, [](const StepLane& l) { return l.pending.empty(); });
+}
+
+void InputState::Queue(StepLane& lane, const Touch& touch) {
+  std::vector<Touch>& pending = lane.pending;
+  if (touch.phase == TouchPhase::Began) {
+    // Keep the contact the steps are on and this new one; contacts in between are dropped.
+    auto later = std::find_if(pending.begin() + (pending.empty() ? 0 : 1), pending.end(),
+                              [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    pending.erase(later, pending.end());
+  }
+  // A run after a touch a step has seen starts afresh (QueueForSteps cleared a seen lone touch).
+  const bool merge = !pending.empty() && !IsEdge(touch.phase) && !IsEdge(pending.back().phase) &&
+                     !(lane.frontSeen && pending.size() == 1);
+  if (!merge) {
+    pending.push_back(touch);
+    return;
+  }
+  Touch& run = pending.back();
+  run.position = touch.position;
+  run.deltaPosition += touch.deltaPosition;
+  run.deltaTime += touch.deltaTime;
+  run.tapCount = touch.tapCount;
+  if (touch.phase == TouchPhase::Moved) run.phase = TouchPhase::Moved;
+}
+
+void InputState::BeginFixedStep() {
+  stepTouches_.clear();
+  for (StepLane& lane : lanes_) {
+    if (lane.frontSeen && lane.pending.size() > 1) lane.pending.erase(lane.pending.begin());
+    lane.frontSeen = true;
+    stepTouches_.push_back(lane.pending.front());
+  }
+  inFixedStep_ = true;
+}
+
 const Touch& InputState::GetTouch(int index) const {
   static const Touch kInert{-1, Vector2::zero(), Vector2::zero(), TouchPhase::Canceled, 0, 0};
   if (index < 0 || index >= touchCount()) return kInert;
-  return touches_[static_cast<std::size_t>(index)];
+  return touches()[static_cast<std::size_t>(index)];
 }
 
 const InputState::Button* InputState::Find(const std::map<int, Button>& buttons, int id) {

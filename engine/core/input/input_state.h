@@ -21,6 +21,20 @@ namespace engine {
 // shows Began in the first frame and Ended in the next, and a button pressed
 // and released between two latches shows down in the first frame and up in
 // the next. Further button round trips within one frame collapse into one.
+//
+// Fixed steps see every touch phase too, though some frames run no step (at
+// 60 frames per second and a 0.02 s step, one frame in six). Between
+// BeginFixedStep and EndFixedStep the touches read are the step's: per
+// finger, the oldest phase that no step has seen yet, in order. A Began or
+// an Ended or Canceled is shown on its own; the Moved and Stationary frames
+// between them show as one touch, Moved if any moved, with their deltas and
+// times added up and the latest position. So a finger tapped or swiped in a
+// frame without a step is seen by the next step, and later phases one step
+// later each; when a step has caught up with the frames it sees the frame's
+// own touches, as every further step of that frame does. A finger that makes
+// more contacts while no step runs (a paused game) keeps, for the steps, the
+// contact they were showing and its latest one. Mouse buttons and keys have
+// no step view.
 class InputState {
  public:
   using EventListener = std::function<void(const InputEvent&)>;
@@ -56,11 +70,16 @@ class InputState {
   // frames count from 1 (a frame counter advanced before feeding input).
   int latchCount() const { return latchCount_; }
 
-  // Touches of this frame, in the order the fingers went down. A finger id
-  // reused within one frame can appear twice: the old contact Ended and the
-  // new one Began.
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  const std::vector<Touch>& touches() const { return touches_; }
+  // The World brackets each fixed step with these; reads in between see the
+  // step's touches (see above).
+  void BeginFixedStep();
+  void EndFixedStep() { inFixedStep_ = false; }
+
+  // Touches of this frame, in the order the fingers went down (in a fixed
+  // step: the step's touches, one per finger). A finger id reused within one
+  // frame can appear twice: the old contact Ended and the new one Began.
+  int touchCount() const { return static_cast<int>(touches().size()); }
+  const std::vector<Touch>& touches() const { return inFixedStep_ ? stepTouches_ : touches_; }
   // Out of range yields a shared inert touch: fingerId -1, phase Canceled,
   // tapCount 0, zero position. Reading it is harmless.
   const Touch& GetTouch(int index) const;
@@ -97,7 +116,17 @@ class InputState {
     void Latch();
   };
 
+  // What the fixed steps have still to see of one finger: frame touches, oldest
+  // first, Moved and Stationary runs merged. Never empty while it exists.
+  struct StepLane {
+    int fingerId;
+    std::vector<Touch> pending;
+    bool frontSeen = false;  // a step has shown pending.front()
+  };
+
   Contact* OpenContact(int fingerId);
+  void QueueForSteps();
+  static void Queue(StepLane& lane, const Touch& touch);
   void ApplyMouseMove(Vector2 position) { rawMousePosition_ = position; }
   void ApplyMouseButton(int button, bool down) { mouseButtons_[button].Set(down); }
   void Notify(InputEventKind kind, int id, Vector2 position, bool down);
@@ -105,6 +134,9 @@ class InputState {
 
   std::vector<Contact> contacts_;
   std::vector<Touch> touches_;
+  std::vector<StepLane> lanes_;  // in the order they were opened
+  std::vector<Touch> stepTouches_;
+  bool inFixedStep_ = false;
   Vector2 rawMousePosition_ = Vector2::zero();
   Vector2 mousePosition_ = Vector2::zero();
   std::map<int, Button> mouseButtons_;

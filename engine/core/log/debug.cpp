@@ -16,7 +16,7 @@ void Write(LogLevel level, std::string_view message) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
+void Debug::Log(std::string_view message) { Write(LogLevel::Debug, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 void Debug::DrawRay(Vector3, Vector3, Color, float) {}

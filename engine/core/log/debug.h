@@ -8,6 +8,7 @@ namespace engine {
 
 // The debug log of the current World (stderr and the capture tests read). Safe from any thread.
 struct Debug {
+  // At debug level: a run shows it only when asked to (kerbsprint --log debug).
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);

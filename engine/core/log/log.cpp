@@ -7,11 +7,19 @@ namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
   }
   return "unknown";
+}
+
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+    if (name == LogLevelName(level)) return level;
+  }
+  return std::nullopt;
 }
 
 LogSink::LogSink(std::size_t captureLimit) : LogSink(std::cerr, captureLimit) {}
@@ -21,7 +29,7 @@ LogSink::LogSink(std::ostream& echoTo, std::size_t captureLimit)
 
 void LogSink::Write(LogLevel level, std::string_view message) {
   std::lock_guard lock(mutex_);
-  if (echo_) {
+  if (echo_ && level >= echoLevel_) {
     // One insertion per line so lines from different threads never interleave.
     std::string text;
     text.reserve(message.size() + 12);
@@ -51,6 +59,16 @@ void LogSink::SetEcho(bool on) {
 bool LogSink::echo() const {
   std::lock_guard lock(mutex_);
   return echo_;
+}
+
+void LogSink::SetEchoLevel(LogLevel lowest) {
+  std::lock_guard lock(mutex_);
+  echoLevel_ = lowest;
+}
+
+LogLevel LogSink::echoLevel() const {
+  std::lock_guard lock(mutex_);
+  return echoLevel_;
 }
 
 std::vector<LogLine> LogSink::Snapshot() const {

@@ -11,18 +11,23 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order. Debug is what game code writes to the debug log (Debug::Log); Info is the
+// engine's own notes.
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// "info", "warning" or "error".
+// "debug", "info", "warning" or "error".
 std::string_view LogLevelName(LogLevel level);
+// The level of one of those names; none for anything else.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
 
 struct LogLine {
   LogLevel level = LogLevel::Info;
   std::string message;
 };
 
-// Where engine and game messages go. Each line is echoed to stderr as
-// "[<level>] <message>" and kept in a capture that tests inspect.
+// Where engine and game messages go. Each line from the echo level up (every
+// level by default) is echoed to stderr as "[<level>] <message>"; every line,
+// whatever its level, is kept in a capture that tests inspect.
 //
 // Thread-safe: worker threads may write while the main thread reads. For that
 // reason the capture is read through copies (Snapshot) and queries, never by
@@ -41,6 +46,7 @@ class LogSink {
   LogSink& operator=(const LogSink&) = delete;
 
   void Write(LogLevel level, std::string_view message);
+  void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
   void Info(std::string_view message) { Write(LogLevel::Info, message); }
   void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -48,6 +54,9 @@ class LogSink {
   // Echo is on by default; capture happens either way.
   void SetEcho(bool on);
   bool echo() const;
+  // Lines below this level are not echoed (they are still captured).
+  void SetEchoLevel(LogLevel lowest);
+  LogLevel echoLevel() const;
 
   // Copy of the captured lines, oldest first.
   std::vector<LogLine> Snapshot() const;
@@ -65,6 +74,7 @@ class LogSink {
   std::deque<LogLine> lines_;
   std::size_t dropped_ = 0;
   bool echo_ = true;
+  LogLevel echoLevel_ = LogLevel::Debug;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/object/behaviour.h"
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
@@ -12,7 +13,7 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (gameObject()) World::current()->RefreshBehaviour(*this);
+  if (gameObject()) detail::ObjectModel::RefreshBehaviour(*World::current(), *this);
 }
 
 CoroutineRef Behaviour::StartCoroutine(Coroutine routine) {

@@ -8,6 +8,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct ObjectModel;
+}
 
 // A part of a game object. The object owns its components; a component is destroyed with it.
 class Component : public Object {
@@ -31,13 +34,13 @@ class Component : public Object {
 
   bool isBeingDestroyed() const { return destroyed_; }
 
-  // Engine-internal: copies this component onto another object (none if its type can't be).
+  // Copies a component onto another object (see Object::Instantiate).
   using Cloner = Component* (*)(const Component&, GameObject&);
-  Cloner cloner() const { return cloner_; }
 
  private:
   friend class GameObject;
   friend class World;
+  friend struct detail::ObjectModel;
   GameObject* gameObject_ = nullptr;  // the owner; always live while this component is
   // Set by AddComponent for copyable types; Instantiate of an existing object uses it.
   Cloner cloner_ = nullptr;

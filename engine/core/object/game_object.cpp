@@ -1,5 +1,6 @@
 #include "engine/core/object/game_object.h"
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/scene/scene.h"
 #include "engine/core/world/world.h"
@@ -9,7 +10,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
-  t->creationSeq_ = World::current()->NextCreationSeq();
+  t->creationSeq_ = detail::ObjectModel::NextCreationSeq(*World::current());
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -27,7 +28,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->transform()->SetParent(parent, false);
     return go;
   }
-  return CreateIn(std::move(name), world->scenes().CreationTarget());
+  return CreateIn(std::move(name), detail::ObjectModel::CreationTarget(world->scenes()));
 }
 
 GameObject* GameObject::CreateIn(std::string name, Scene& scene) {
@@ -53,7 +54,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
-  World::current()->RefreshLifecycle(*this);
+  detail::ObjectModel::RefreshLifecycle(*World::current(), *this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -68,18 +69,18 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   World* world = World::current();
-  c->creationSeq_ = world->NextCreationSeq();
+  c->creationSeq_ = detail::ObjectModel::NextCreationSeq(*world);
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->executionOrder_ = b->ExecutionOrder();
-    world->RefreshBehaviour(*b);
+    detail::ObjectModel::RefreshBehaviour(*world, *b);
   }
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
   replacement->gameObject_ = this;
-  replacement->creationSeq_ = World::current()->NextCreationSeq();
+  replacement->creationSeq_ = detail::ObjectModel::NextCreationSeq(*World::current());
   replacement->SetLocalPosition(old->localPosition());
   replacement->SetLocalRotation(old->localRotation());
   replacement->SetLocalScale(old->localScale());
@@ -87,7 +88,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   std::unique_ptr<Component> previous = std::move(components_[0]);
   components_[0] = std::move(replacement);
   previous->ReleaseHandle();
-  World::current()->Bury(std::move(previous));
+  detail::ObjectModel::Bury(*World::current(), std::move(previous));
 }
 
 std::vector<GameObject*> GameObject::AllRoots(bool includePersistent) {

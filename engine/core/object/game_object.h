@@ -13,6 +13,9 @@
 namespace engine {
 
 class Scene;
+namespace detail {
+struct ObjectModel;
+}
 
 // A node of a scene: name, tag, layer, its own active flag, one Transform and an ordered list of
 // components. It owns its components and its children; its scene owns it when it is a root.
@@ -68,17 +71,15 @@ class GameObject final : public Object {
 
   bool isBeingDestroyed() const { return destroyed_; }
 
-  // Engine-internal.
-  static GameObject* CreateIn(std::string name, Scene& scene);  // a root of `scene`
-  void SetActiveSilently(bool active) { activeSelf_ = active; }  // no callbacks
-  void SetSceneRecursive(Scene* scene);
-
  private:
   friend class World;
   friend class Transform;
   friend class Scene;
   friend class SceneManager;
+  friend struct detail::ObjectModel;
   explicit GameObject(std::string name);
+  static GameObject* CreateIn(std::string name, Scene& scene);  // a root of `scene`
+  void SetSceneRecursive(Scene* scene);
   static std::vector<GameObject*> AllRoots(bool includePersistent = true);
   void AttachComponent(std::unique_ptr<Component> component);
   void ReplaceTransform(std::unique_ptr<Transform> transform);

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
-#include "engine/core/object/clone.h"
+#include "engine/core/detail/clone.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
 
@@ -42,11 +43,11 @@ void Object::ReleaseHandle() {
 }
 
 void Object::Destroy(Object* object, float delay) {
-  if (World* world = World::current()) world->QueueDestroy(object, delay);
+  if (World* world = World::current()) detail::ObjectModel::QueueDestroy(*world, object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
-  if (World* world = World::current()) world->DestroyNow(object);
+  if (World* world = World::current()) detail::ObjectModel::DestroyNow(*world, object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
@@ -59,7 +60,7 @@ void Object::DontDestroyOnLoad(Object* object) {
   if (!go || go->isBeingDestroyed()) return;
   while (go->parent()) go = go->parent();
   go->transform()->SetParent(nullptr);  // already a root: no-op
-  MoveRootToScene(*go, world->scenes().PersistentScene());
+  detail::MoveRootToScene(*go, detail::ObjectModel::PersistentScene(world->scenes()));
 }
 
 namespace {
@@ -69,9 +70,10 @@ GameObject* BuildFromTemplate(const Template* tmpl, Transform* parent, const Vec
     Debug::LogError("Instantiate: the template is none");
     return nullptr;
   }
-  GameObject* root = GameObject::CreateIn(tmpl->name() + "(Clone)", World::current()->stagingScene());
+  GameObject* root =
+      detail::ObjectModel::CreateIn(tmpl->name() + "(Clone)", detail::ObjectModel::StagingScene(*World::current()));
   tmpl->Build(*root);
-  return PlaceNewTree(*root, parent, position, rotation);
+  return detail::PlaceNewTree(*root, parent, position, rotation);
 }
 
 GameObject* CopyOf(const GameObject* original, Transform* parent, const Vector3* position, const Quaternion* rotation) {
@@ -79,7 +81,7 @@ GameObject* CopyOf(const GameObject* original, Transform* parent, const Vector3*
     Debug::LogError("Instantiate: the original object is none");
     return nullptr;
   }
-  return PlaceNewTree(*CloneTree(*original), parent, position, rotation);
+  return detail::PlaceNewTree(*detail::CloneTree(*original), parent, position, rotation);
 }
 
 }  // namespace

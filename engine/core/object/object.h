@@ -42,8 +42,12 @@ class Object {
   static GameObject* Instantiate(const Template* tmpl, Transform* parent = nullptr);
   static GameObject* Instantiate(const Template* tmpl, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent = nullptr);
-  // Deep copy of an existing object tree; references inside the copied tree are remapped to the
-  // copies (see clone.h for what a component type needs to be copyable).
+  // Deep copy of an existing object tree, named "<name>(Clone)". Each component is copied with its
+  // type's copy constructor; a type that is not copyable is left out of the copy with an error.
+  // Every Ref copied meanwhile that points into the original tree is pointed at the copy
+  // afterwards, as the editor's instantiation does. A component whose copy must differ from a
+  // plain member-wise copy (a handle to an outside resource, say) gives itself a copy constructor
+  // that does so.
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
   static GameObject* Instantiate(const GameObject* original, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/scene/scene.h"
@@ -130,7 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
   }
   hasChanged_ = true;
-  World::current()->RefreshLifecycle(*go);
+  detail::ObjectModel::RefreshLifecycle(*World::current(), *go);
 }
 
 Transform* Transform::root() const {

@@ -14,18 +14,21 @@ const char* NonEmpty(const EnvLookup& getenv, const char* name) {
 
 }  // namespace
 
-std::filesystem::path DefaultPrefsPath(const std::string& productName) {
-  return DefaultPrefsPath(productName, [](const char* name) -> const char* { return std::getenv(name); });
+std::filesystem::path DefaultPrefsPath(const std::string& folder, const std::string& dataDirVariable) {
+  return DefaultPrefsPath(folder, dataDirVariable, [](const char* name) -> const char* { return std::getenv(name); });
 }
 
-std::filesystem::path DefaultPrefsPath(const std::string& productName, const EnvLookup& getenv) {
+std::filesystem::path DefaultPrefsPath(const std::string& folder, const std::string& dataDirVariable,
+                                       const EnvLookup& getenv) {
   using std::filesystem::path;
-  if (const char* dir = NonEmpty(getenv, "KERBSPRINT_DATA_DIR")) return path(dir) / kFileName;
-  if (const char* xdg = NonEmpty(getenv, "XDG_DATA_HOME"); xdg && path(xdg).is_absolute()) {
-    return path(xdg) / productName / kFileName;
+  if (!dataDirVariable.empty()) {
+    if (const char* dir = NonEmpty(getenv, dataDirVariable.c_str())) return path(dir) / kFileName;
   }
-  if (const char* home = NonEmpty(getenv, "HOME")) return path(home) / ".local" / "share" / productName / kFileName;
-  return path(".") / (productName + "-data") / kFileName;
+  if (const char* xdg = NonEmpty(getenv, "XDG_DATA_HOME"); xdg && path(xdg).is_absolute()) {
+    return path(xdg) / folder / kFileName;
+  }
+  if (const char* home = NonEmpty(getenv, "HOME")) return path(home) / ".local" / "share" / folder / kFileName;
+  return path(".") / (folder + "-data") / kFileName;
 }
 
 }  // namespace engine

@@ -10,12 +10,13 @@ namespace engine {
 using EnvLookup = std::function<const char*(const char*)>;
 
 // Where the game keeps its preferences, first match wins:
-//   $KERBSPRINT_DATA_DIR/prefs.json
-//   $XDG_DATA_HOME/<productName>/prefs.json   (absolute paths only, per XDG)
-//   $HOME/.local/share/<productName>/prefs.json
-//   ./<productName>-data/prefs.json
+//   $<dataDirVariable>/prefs.json              (when the application names such a variable)
+//   $XDG_DATA_HOME/<folder>/prefs.json         (absolute paths only, per XDG)
+//   $HOME/.local/share/<folder>/prefs.json
+//   ./<folder>-data/prefs.json
 // Empty variables count as unset. `getenv` defaults to the process environment.
-std::filesystem::path DefaultPrefsPath(const std::string& productName);
-std::filesystem::path DefaultPrefsPath(const std::string& productName, const EnvLookup& getenv);
+std::filesystem::path DefaultPrefsPath(const std::string& folder, const std::string& dataDirVariable);
+std::filesystem::path DefaultPrefsPath(const std::string& folder, const std::string& dataDirVariable,
+                                       const EnvLookup& getenv);
 
 }  // namespace engine

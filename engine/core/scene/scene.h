@@ -9,6 +9,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+struct ObjectModel;
+}
 
 // One loaded copy of a scene. Several copies of the same scene may exist at once (one unloading
 // while another loads), so scenes are told apart by handle, not by name.
@@ -28,20 +31,21 @@ class Scene final : public Object {
   // An active object of this scene by name or path (see GameObject::Find).
   GameObject* Find(std::string_view nameOrPath) const;
 
-  // Engine-internal.
-  Scene(std::string name, int handle, int buildIndex, bool lifecycle);
   ~Scene() override;
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-  bool lifecycleEnabled() const { return lifecycle_; }
-  void SetLifecycleEnabled(bool on) { lifecycle_ = on; }
-  std::unique_ptr<GameObject> TakeRoot(GameObject& root);
-  void AdoptRoot(std::unique_ptr<GameObject> root);
 
  private:
   friend class World;
   friend class SceneManager;
   friend class GameObject;
   friend class Transform;
+  friend struct detail::ObjectModel;
+  // Made by the scene manager (loaded scenes) and the World (its staging and prototype scenes).
+  Scene(std::string name, int handle, int buildIndex, bool lifecycle);
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  bool lifecycleEnabled() const { return lifecycle_; }
+  std::unique_ptr<GameObject> TakeRoot(GameObject& root);
+  void AdoptRoot(std::unique_ptr<GameObject> root);
+
   std::vector<std::unique_ptr<GameObject>> roots_;
   int handle_;
   int buildIndex_;

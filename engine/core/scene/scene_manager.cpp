@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
@@ -73,7 +74,7 @@ AsyncOperationPtr SceneManager::Enqueue(int buildIndex, LoadSceneMode mode, bool
                     " couldn't be loaded because it is not in the build list");
     return Failed(AsyncOperation::Kind::Load);
   }
-  auto scene = std::make_unique<Scene>(buildList_[static_cast<size_t>(buildIndex)].name, nextHandle_++, buildIndex, false);
+  auto scene = std::unique_ptr<Scene>(new Scene(buildList_[static_cast<size_t>(buildIndex)].name, nextHandle_++, buildIndex, false));
   auto op = std::make_shared<AsyncOperation>();
   op->kind_ = AsyncOperation::Kind::Load;
   op->scene_ = scene.get();
@@ -171,7 +172,7 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
 
 Scene& SceneManager::PersistentScene() {
   if (!persistent_) {
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -3, -1, true);
+    persistent_.reset(new Scene("DontDestroyOnLoad", -3, -1, true));
     persistent_->state_ = Scene::State::Loaded;
     persistent_->persistent_ = true;
   }
@@ -181,7 +182,7 @@ Scene& SceneManager::PersistentScene() {
 Scene& SceneManager::CreationTarget() {
   if (building_) return *building_;
   if (Scene* active = active_.get()) return *active;
-  auto untitled = std::make_unique<Scene>("Untitled", nextHandle_++, -1, true);
+  auto untitled = std::unique_ptr<Scene>(new Scene("Untitled", nextHandle_++, -1, true));
   untitled->state_ = Scene::State::Loaded;
   untitled->implicit_ = true;
   Scene* raw = untitled.get();
@@ -247,7 +248,7 @@ void SceneManager::Activate(AsyncOperation& op) {
   std::vector<Ref<GameObject>> roots;
   for (GameObject* root : scene->GetRootGameObjects()) roots.emplace_back(root);
   for (auto& root : roots) {
-    if (root) world_.RefreshLifecycle(*root);
+    if (root) detail::ObjectModel::RefreshLifecycle(world_, *root);
   }
   DropEmptyImplicitScenes();
   sceneLoaded.Raise(scene, mode);
@@ -271,7 +272,7 @@ void SceneManager::DestroyScene(Scene& scene) {
   std::vector<Ref<GameObject>> roots;
   for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
   for (auto& root : roots) {
-    if (root) world_.DestroyNow(root.get());
+    if (root) detail::ObjectModel::DestroyNow(world_, root.get());
   }
   if (!alive) return;
   scene.state_ = Scene::State::Unloaded;
@@ -307,7 +308,7 @@ void SceneManager::DestroyAll() {
     std::vector<Ref<GameObject>> roots;
     for (GameObject* root : persistent_->GetRootGameObjects()) roots.emplace_back(root);
     for (auto& root : roots) {
-      if (root) world_.DestroyNow(root.get());
+      if (root) detail::ObjectModel::DestroyNow(world_, root.get());
     }
   }
   queue_.clear();

@@ -14,6 +14,9 @@ namespace engine {
 
 class World;
 class GameObject;
+namespace detail {
+struct ObjectModel;
+}
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -69,16 +72,15 @@ class SceneManager {
   Event<Scene*> sceneUnloaded;
   Event<Scene*, Scene*> activeSceneChanged;
 
-  // Engine-internal.
+ private:
+  friend class World;
+  friend struct detail::ObjectModel;
   void Advance();  // frame phase 2
   Scene& PersistentScene();
-  Scene* persistentScene() const { return persistent_.get(); }
   // Where objects without a parent go: the scene being built, else the active scene, else an
   // implicit untitled scene (objects made before the first scene loads).
   Scene& CreationTarget();
   void DestroyAll();
-
- private:
   AsyncOperationPtr Enqueue(int buildIndex, LoadSceneMode mode, bool async);
   AsyncOperationPtr EnqueueByName(std::string_view name, LoadSceneMode mode, bool async);
   AsyncOperationPtr Failed(AsyncOperation::Kind kind);

@@ -15,10 +15,11 @@ World::World(WorldConfig config)
       screen_(config.screen) {
   MakeCurrent();
   log_.SetEcho(config.echoLog);
+  log_.SetEchoLevel(config.echoLevel);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)
                                                          : PrefsStore::InMemory(log_));
-  staging_ = std::make_unique<Scene>("(staging)", -1, -1, false);
-  prototypes_ = std::make_unique<Scene>("(prototypes)", -2, -1, false);
+  staging_.reset(new Scene("(staging)", -1, -1, false));
+  prototypes_.reset(new Scene("(prototypes)", -2, -1, false));
   scenes_ = std::make_unique<SceneManager>(*this);
   dispatcher_.SetErrorHandler([this](const std::string& message) { log_.Error("A main-thread job failed: " + message); });
 }
@@ -50,8 +51,8 @@ void World::MakeCurrent() {
   ObjectRegistry::SetCurrent(&registry_);
 }
 
-void World::AddHook(FrameSlot slot, int order, std::function<void()> hook) {
-  Hook h{slot, order, std::move(hook)};
+void World::AddHook(FramePoint point, std::function<void()> hook) {
+  Hook h{point.slot, point.order, std::move(hook)};
   // A hook added while hooks run (a system made on first use inside one) waits for the run to end:
   // the list must not move under the running hook.
   if (runningHooks_ > 0) {
@@ -119,11 +120,13 @@ void World::FixedSteps() {
     time_.fixedUnscaledTime += time_.fixedDeltaTime;
     time_.fixedStepCount += 1;
     time_.inFixedTimeStep = true;
+    input_.BeginFixedStep();
     MergeUpdateList();
     ForEachUpdating([](Behaviour& b) { b.FixedUpdate(); });
     RunHooks(FrameSlot::FixedSimulate);
     RunHooks(FrameSlot::FixedCallbacks);
     coroutines_.RunPass(CoroutinePass::FixedUpdate);
+    input_.EndFixedStep();
     time_.inFixedTimeStep = false;
   }
 }

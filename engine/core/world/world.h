@@ -21,6 +21,7 @@
 #include "engine/core/random/random.h"
 #include "engine/core/scene/scene_manager.h"
 #include "engine/core/world/time_state.h"
+#include "engine/core/world/frame_order.h"
 #include "engine/core/world/world_config.h"
 #include "engine/core/world/world_system.h"
 
@@ -30,6 +31,9 @@ class Behaviour;
 class Component;
 class GameObject;
 class Object;
+namespace detail {
+struct ObjectModel;
+}
 
 // Everything of one running game: scenes, time, input, the coroutine scheduler, prefs,
 // resources, the log and the systems of higher layers. Exactly one World is current; the static
@@ -44,7 +48,7 @@ class World {
   static World* current() { return current_; }
   void MakeCurrent();
 
-  // One frame, in this order:
+  // One frame, in this order (frame_order.h places each layer's hooks in it):
   //  1. main-thread dispatcher drains;  2. scene operations advance and activate;
   //  3. input is latched;  4. Start of behaviours not yet started;
   //  5. fixed steps: FixedUpdate, physics, contacts, WaitForFixedUpdate routines;
@@ -98,25 +102,21 @@ class World {
     auto it = systems_.find(typeid(S));
     return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
-  // Work of a higher layer at a point of the frame; lower order runs first.
-  void AddHook(FrameSlot slot, int order, std::function<void()> hook);
+  // Work of a higher layer at a point of the frame (see frame_order.h); lower order runs first.
+  void AddHook(FramePoint point, std::function<void()> hook);
+  void AddHook(FrameSlot slot, int order, std::function<void()> hook) { AddHook(FramePoint{slot, order}, std::move(hook)); }
 
-  // --- Object model plumbing, for GameObject, Component and SceneManager ---
-  uint64_t NextCreationSeq() { return ++creationSeq_; }
-  // Brings every component below `root` to the state its activity asks for: first Awake,
-  // OnEnable / OnDisable, coroutines stopped on deactivation.
+ private:
+  // The object model's plumbing (detail/object_model.h).
+  friend struct detail::ObjectModel;
   void RefreshLifecycle(GameObject& root);
   void RefreshBehaviour(Behaviour& behaviour);
   void QueueDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
-  // Takes ownership of a detached object until the end of the frame.
   void Bury(std::unique_ptr<GameObject> object);
   void Bury(std::unique_ptr<Component> component);
-  Scene& stagingScene() { return *staging_; }
-  Scene& prototypeScene() { return *prototypes_; }
   void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
 
- private:
   struct UpdateEntry {
     int order;
     uint64_t seq;

@@ -7,6 +7,7 @@
 #include "engine/core/app/application_info.h"
 #include "engine/core/app/screen_info.h"
 #include "engine/core/clock/clock.h"
+#include "engine/core/log/log.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct WorldConfig {
   // Empty: the preference store lives in memory (tests); otherwise it is this file.
   std::optional<std::filesystem::path> prefsPath;
   bool echoLog = true;
+  // Echoed log lines start at this level; the capture keeps every level.
+  LogLevel echoLevel = LogLevel::Debug;
   // Default: the system clock.
   std::shared_ptr<WallClock> clock;
   ApplicationInfo application;

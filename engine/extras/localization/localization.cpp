@@ -21,9 +21,7 @@ struct Localization::ReplyGate {
 Localization::Localization(World& world)
     : world_(world), translator_(std::make_shared<OfflineTranslator>()), gate_(std::make_shared<ReplyGate>()) {
   gate_->dispatcher = &world.dispatcher();
-  // Last in the frame: a Localization first made from inside another hook then never lands
-  // before the hook that is running.
-  world.AddHook(FrameSlot::Render, 1000, [this] { translator_->Tick(); });
+  world.AddHook(frame_order::kLocalization, [this] { translator_->Tick(); });
 }
 
 Localization::~Localization() {

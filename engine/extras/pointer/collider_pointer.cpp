@@ -5,6 +5,7 @@
 
 #include "engine/core/api/input.h"
 #include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics2d/collider2d.h"
@@ -27,7 +28,7 @@ void SendToEnabled(GameObject* go, void (Behaviour::*callback)()) {
 }  // namespace
 
 ColliderPointerSystem::ColliderPointerSystem(World& world) {
-  world.AddHook(FrameSlot::EarlyUpdate, -10, [this] { Tick(); });
+  world.AddHook(frame_order::kColliderPointer, [this] { Tick(); });
 }
 
 ColliderPointerSystem& ColliderPointerSystem::Ensure() { return World::current()->System<ColliderPointerSystem>(); }

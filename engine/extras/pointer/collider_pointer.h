@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/object/ref.h"
-#include "engine/core/world/world.h"
+#include "engine/core/world/world_system.h"
 
 namespace engine {
 
 class GameObject;
+class World;
 
 // Press, drag and release of the pointer (the mouse, or the first touch through the simulated
 // mouse) on 3D and 2D colliders seen by the main camera. Each frame before Update:

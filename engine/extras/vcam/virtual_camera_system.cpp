@@ -10,7 +10,7 @@
 namespace engine {
 
 VirtualCameraSystem::VirtualCameraSystem(World& world) {
-  world.AddHook(FrameSlot::Render, -1, [this] { UpdateBrains(); });
+  world.AddHook(frame_order::kVirtualCameras, [this] { UpdateBrains(); });
 }
 
 VirtualCameraSystem* VirtualCameraSystem::Current() {

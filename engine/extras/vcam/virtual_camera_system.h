@@ -12,7 +12,7 @@ class CameraBrain;
 class VirtualCamera;
 class World;
 
-// The World's virtual cameras and brains. At FrameSlot::Render order -1 (after every
+// The World's virtual cameras and brains. At frame_order::kVirtualCameras (after every
 // LateUpdate, before the visibility test) each enabled brain puts the live virtual camera's pose
 // and lens on its camera.
 class VirtualCameraSystem : public WorldSystem {

@@ -11,7 +11,7 @@
 namespace engine {
 
 RenderSystem::RenderSystem(World& world) {
-  world.AddHook(FrameSlot::Render, 0, [this] { UpdateVisibility(); });
+  world.AddHook(frame_order::kVisibility, [this] { UpdateVisibility(); });
 }
 
 RenderSystem* RenderSystem::Current() {

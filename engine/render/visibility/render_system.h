@@ -11,7 +11,7 @@ class Camera;
 class Renderer;
 class World;
 
-// The World's cameras and renderers. At FrameSlot::Render (order 0) it tests, for every enabled
+// The World's cameras and renderers. At frame_order::kVisibility it tests, for every enabled
 // renderer on an active object, whether its world bounds meet the view volume of any enabled
 // camera whose culling mask holds the renderer's layer, and calls OnBecameVisible /
 // OnBecameInvisible on every behaviour of the renderer's object when that answer changes.

@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-constexpr int kEarlyUpdateOrder = -200;  // before the event system
-constexpr int kRenderOrder = -100;       // before the render layer draws
 
 bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
 
@@ -35,8 +33,8 @@ void CanvasSystem::SyncTree(GameObject& go) {
 }
 
 CanvasSystem::CanvasSystem(World& world) {
-  world.AddHook(FrameSlot::EarlyUpdate, kEarlyUpdateOrder, [this] { Refresh(); });
-  world.AddHook(FrameSlot::Render, kRenderOrder, [this] { Refresh(); });
+  world.AddHook(frame_order::kCanvasLayout, [this] { Refresh(); });
+  world.AddHook(frame_order::kCanvasDraw, [this] { Refresh(); });
 }
 
 void CanvasSystem::Register(Canvas& canvas) {

@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kEarlyUpdateOrder = -100;  // after the canvas refresh, before pointer-on-collider events
 constexpr int kMousePointerId = -1;
 constexpr float kDoubleClickSeconds = 0.3f;
 
@@ -90,7 +89,7 @@ void SendUp(GameObject* go, PointerEventData& data) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
-  world.AddHook(FrameSlot::EarlyUpdate, kEarlyUpdateOrder, [this] { Process(); });
+  world.AddHook(frame_order::kUiEvents, [this] { Process(); });
 }
 
 EventSystem& EventSystem::current() { return World::current()->System<EventSystem>(); }

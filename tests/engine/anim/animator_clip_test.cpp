@@ -206,7 +206,7 @@ TEST_F(AnimatorClipTest, DestroyingTheObjectFromAnEventStopsTheUpdate) {
 // still run once in that frame.
 TEST_F(AnimatorClipTest, ASystemMadeByAnEventDoesNotRunTheAnimatorsTwice) {
   struct LateSystem : WorldSystem {
-    explicit LateSystem(World& world) { world.AddHook(FrameSlot::AfterUpdate, -1, [] {}); }
+    explicit LateSystem(World& world) { world.AddHook(FrameSlot::AfterUpdate, frame_order::kAnimators.order - 1, [] {}); }
   };
   struct Maker : Behaviour {
     void Ping() { World::current()->System<LateSystem>(); }

@@ -13,7 +13,7 @@ TEST_F(TownTest, TheHudShowsTheStoredCountOnArrivalThenCountsTheUnlocksOfTheVisi
   EXPECT_EQ(hud->starCountText->text(), "27");
   EXPECT_EQ(hud->moneyCountText->text(), "1,234,567");
   EXPECT_EQ(hud->buildingCountText->text(), "5/2");
-  EXPECT_TRUE(tw.log().Contains("5", engine::LogLevel::Info));
+  EXPECT_TRUE(tw.log().Contains("5", engine::LogLevel::Debug));
   hub->ConfirmUnlock("garage", false);
   EXPECT_EQ(hud->buildingCountText->text(), "5/2");
   hub->UnlockBuilding("garage");

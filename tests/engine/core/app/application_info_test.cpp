@@ -38,9 +38,9 @@ TEST(ApplicationInfoTest, Defaults) {
   const ApplicationInfo info;
   EXPECT_EQ(info.platform, RuntimePlatform::Headless);  // nothing detected
   EXPECT_EQ(info.version, "1.0.0");
-  EXPECT_EQ(info.identifier, "com.ondrel.kerbsprint");
-  EXPECT_EQ(info.productName, "Kerb Sprint");
-  EXPECT_EQ(info.companyName, "Ondrel");
+  EXPECT_EQ(info.identifier, "");  // the executable names the product
+  EXPECT_EQ(info.productName, "");
+  EXPECT_EQ(info.companyName, "");
   EXPECT_EQ(info.targetFrameRate, -1);
   EXPECT_FALSE(info.internetReachable);
   EXPECT_TRUE(info.isFocused);
@@ -63,15 +63,18 @@ TEST(ApplicationInfoTest, DetectsDeviceAndSystemFromTheHost) {
   host.env = {{"LANG", "de_DE.UTF-8"}};
   host.files = {{"/etc/machine-id", kMachineId + "\n"},
                 {"/etc/os-release", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"}};
-  const ApplicationInfo info = DetectHostApplicationInfo(host.Sources());
+  ApplicationInfo product;
+  product.productName = "Some Game";
+  product.identifier = "com.example.somegame";
+  const ApplicationInfo info = DetectHostApplicationInfo(host.Sources(), product);
   EXPECT_EQ(info.platform, RuntimePlatform::LinuxPlayer);
   EXPECT_EQ(info.systemLanguage, SystemLanguage::German);
   EXPECT_EQ(info.operatingSystem, "Linux 6.1.0-18-amd64, Debian GNU/Linux 12 (bookworm)");
   EXPECT_EQ(info.deviceName, "kitchen-pc");
   EXPECT_EQ(info.deviceModel, "x86_64");
-  EXPECT_EQ(info.deviceUniqueIdentifier, DeviceIdentifierFromMachineId(kMachineId, info.identifier));
+  EXPECT_EQ(info.deviceUniqueIdentifier, DeviceIdentifierFromMachineId(kMachineId, "com.example.somegame"));
   EXPECT_EQ(info.deviceUniqueIdentifier.find(kMachineId), std::string::npos);
-  EXPECT_EQ(info.productName, "Kerb Sprint");
+  EXPECT_EQ(info.productName, "Some Game");  // the product's own fields are kept
 }
 
 TEST(ApplicationInfoTest, LanguagePrecedence) {
@@ -96,7 +99,9 @@ TEST(ApplicationInfoTest, LanguagePrecedence) {
 }
 
 TEST(ApplicationInfoTest, DeviceIdSources) {
-  const std::string expected = DeviceIdentifierFromMachineId(kMachineId, "com.ondrel.kerbsprint");
+  ApplicationInfo product;
+  product.identifier = "com.ondrel.kerbsprint";
+  const std::string expected = DeviceIdentifierFromMachineId(kMachineId, product.identifier);
   struct Case {
     const char* name;
     std::map<std::string, std::string> files;
@@ -112,7 +117,7 @@ TEST(ApplicationInfoTest, DeviceIdSources) {
   for (const Case& c : cases) {
     FakeHost host;
     host.files = c.files;
-    EXPECT_EQ(DetectHostApplicationInfo(host.Sources()).deviceUniqueIdentifier, c.id) << c.name;
+    EXPECT_EQ(DetectHostApplicationInfo(host.Sources(), product).deviceUniqueIdentifier, c.id) << c.name;
   }
 }
 

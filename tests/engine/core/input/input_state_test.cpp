@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/core/input/expect_touches.h"
+
 namespace engine {
 namespace {
-
-struct ExpectedTouch {
-  int fingerId;
-  TouchPhase phase;
-  Vector2 position;
-  Vector2 delta;
-};
 
 struct PhaseFrame {
   std::function<void(InputState&)> feed;  // raw events before the latch
@@ -83,17 +78,7 @@ TEST_P(TouchPhaseTest, LatchesPhasesAndDeltas) {
     SCOPED_TRACE("frame " + std::to_string(f));
     c.frames[f].feed(state);
     state.Latch(0.016f);
-    const std::vector<ExpectedTouch>& want = c.frames[f].touches;
-    ASSERT_EQ(state.touchCount(), static_cast<int>(want.size()));
-    for (std::size_t i = 0; i < want.size(); ++i) {
-      const Touch& t = state.GetTouch(static_cast<int>(i));
-      EXPECT_EQ(t.fingerId, want[i].fingerId) << "touch " << i;
-      EXPECT_EQ(t.phase, want[i].phase) << "touch " << i;
-      EXPECT_EQ(t.position.x, want[i].position.x) << "touch " << i;
-      EXPECT_EQ(t.position.y, want[i].position.y) << "touch " << i;
-      EXPECT_EQ(t.deltaPosition.x, want[i].delta.x) << "touch " << i;
-      EXPECT_EQ(t.deltaPosition.y, want[i].delta.y) << "touch " << i;
-    }
+    ExpectTouches(state, c.frames[f].touches);
   }
 }
 

@@ -16,6 +16,7 @@ TEST(LogSinkTest, EchoesEachLevelWithItsPrefix) {
     const char* expected;
   };
   const Case cases[] = {
+      {LogLevel::Debug, "[debug] hello\n"},
       {LogLevel::Info, "[info] hello\n"},
       {LogLevel::Warning, "[warning] hello\n"},
       {LogLevel::Error, "[error] hello\n"},
@@ -26,6 +27,28 @@ TEST(LogSinkTest, EchoesEachLevelWithItsPrefix) {
     log.Write(c.level, "hello");
     EXPECT_EQ(out.str(), c.expected);
   }
+}
+
+TEST(LogSinkTest, TheEchoLevelHidesLowerLinesButTheCaptureKeepsThem) {
+  std::ostringstream out;
+  LogSink log(out);
+  EXPECT_EQ(log.echoLevel(), LogLevel::Debug);
+  log.SetEchoLevel(LogLevel::Warning);
+  log.Debug("Set next road part = a");
+  log.Info("note");
+  log.Warning("slow");
+  log.Error("broken");
+  EXPECT_EQ(out.str(), "[warning] slow\n[error] broken\n");
+  EXPECT_EQ(log.Snapshot().size(), 4u);
+  EXPECT_TRUE(log.Contains("Set next road part = a", LogLevel::Debug));
+  EXPECT_TRUE(log.Contains("note", LogLevel::Info));
+}
+
+TEST(LogSinkTest, LevelNamesReadBack) {
+  for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+    EXPECT_EQ(ParseLogLevel(LogLevelName(level)), level);
+  }
+  for (const char* bad : {"", "Debug", "warn", "verbose"}) EXPECT_FALSE(ParseLogLevel(bad).has_value()) << bad;
 }
 
 TEST(LogSinkTest, EchoOffStillCaptures) {

@@ -266,6 +266,36 @@ TEST_F(RoadFollowingStepTest, TheBodyFollowsTheFingerAndASwipeNeedsFourPercentOf
   }
 }
 
+// At 60 frames per second a 0.02 s step skips one frame in six; a swipe whose only Moved frame
+// is that one still reaches the steering, which reads touches in the fixed step.
+TEST_F(RoadFollowingStepTest, AOneFrameSwipeBetweenTwoStepsAtSixtyFramesStillChangesLane) {
+  follower->speed = 0;  // stays in the junction's choice zone
+  DriveOn(roads.junctionSouth, roads.straightNorth);
+  vehicle->SetPosition({0, 0, 12});
+  follower->_GetPath();
+  scene.input->canMove = true;
+  tw.SetFrameTime(1.0f / 60.0f);
+  tw->time().fixedDeltaTime = 0.02;
+  // Find a frame without a step; the next one comes six frames later.
+  int stepless = 0;
+  for (int i = 0; i < 12 && stepless == 0; ++i) {
+    const uint64_t before = tw->time().fixedStepCount;
+    tw.Step();
+    if (tw->time().fixedStepCount == before) stepless = Time::frameCount();
+  }
+  ASSERT_NE(stepless, 0);
+  const int move = stepless + 6;
+  tw.input().Down(move - 1, 0, {500, 300}).Move(move, 0, {440, 300}).Up(move + 1, 0, {440, 300});
+  uint64_t stepsAtMove = 0;
+  while (Time::frameCount() < move + 3) {
+    const uint64_t before = tw->time().fixedStepCount;
+    tw.Step();
+    if (Time::frameCount() == move) stepsAtMove = tw->time().fixedStepCount - before;
+  }
+  EXPECT_EQ(stepsAtMove, 0u);  // the swipe's frame ran no step
+  EXPECT_EQ(follower->waySelected, WayEnum::turnLeft);
+}
+
 TEST_F(RoadFollowingStepTest, TheNextLaneTriggerTakesOnlyALaneOfAnotherPiece) {
   auto* detector = follower->GetComponent<VehicleNextRoadPartDetector>();
   GameObject* bare = GameObject::Create("bare");

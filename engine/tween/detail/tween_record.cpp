@@ -1,4 +1,4 @@
-#include "engine/tween/tween_record.h"
+#include "engine/tween/detail/tween_record.h"
 
 #include <cmath>
 

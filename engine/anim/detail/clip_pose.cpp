@@ -1,4 +1,4 @@
-#include "engine/anim/clip_pose.h"
+#include "engine/anim/detail/clip_pose.h"
 
 #include "engine/anim/animated_float_properties.h"
 #include "engine/core/object/game_object.h"

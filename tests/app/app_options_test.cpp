@@ -1,0 +1,116 @@
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/launch.h"
+
+namespace app {
+namespace {
+
+CommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "kerbsprint");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(AppOptionsTest, EachOptionLandsInTheRunOptions) {
+  const CommandLine line = Parse({"--headless", "--frames", "0", "--seed", "7", "--record", "out.input", "--replay",
+                                  "in.input", "--level", "3", "--scene", "map0", "--size", "320x480"});
+  ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+  const AppOptions& o = line.options;
+  EXPECT_TRUE(o.headless);
+  ASSERT_TRUE(o.run.frames.has_value());
+  EXPECT_EQ(*o.run.frames, 0);  // zero frames is a run of its own, not "the default"
+  EXPECT_EQ(o.run.seed, 7);
+  EXPECT_EQ(o.run.recordPath, "out.input");
+  EXPECT_EQ(o.run.replayPath, "in.input");
+  EXPECT_EQ(o.start.level, 3);
+  EXPECT_EQ(o.start.scene, "map0");
+  EXPECT_EQ(o.run.width, 320);
+  EXPECT_EQ(o.run.height, 480);
+
+  const CommandLine debug = Parse({"--log", "debug"});
+  ASSERT_EQ(debug.outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(debug.options.run.echoLevel, engine::LogLevel::Debug);
+
+  const CommandLine none = Parse({});
+  ASSERT_EQ(none.outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(none.options.run.echoLevel, engine::LogLevel::Warning);
+  EXPECT_FALSE(none.options.run.frames.has_value());
+  EXPECT_FALSE(none.options.headless);
+  EXPECT_EQ(none.options.start.level, 0);
+
+  const CommandLine rendering = Parse({"--screenshot", "shot.png", "--bench-frames", "0"});
+  EXPECT_EQ(rendering.outcome, CommandLine::Outcome::Error);
+  const CommandLine bench = Parse({"--bench-frames", "600", "--demo"});
+  ASSERT_EQ(bench.outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(bench.options.run.benchFrames, 600);
+  EXPECT_TRUE(bench.options.demo);
+  EXPECT_EQ(Parse({"-h"}).outcome, CommandLine::Outcome::Help);
+  EXPECT_EQ(Parse({"--frames", "5", "--help"}).outcome, CommandLine::Outcome::Help);
+}
+
+TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;  // empty: the usage alone
+  } cases[] = {
+      {{"--bogus"}, "unknown argument '--bogus'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--frames", "ten"}, ""},
+      {{"--frames", "-1"}, ""},
+      {{"--seed", "1x"}, ""},
+      {{"--level", "0"}, "--level takes a level number from 1"},
+      {{"--level", "100001"}, "--level takes a level number from 1"},
+      {{"--size", "15x400"}, ""},
+      {{"--size", "400"}, ""},
+      {{"--record", ""}, ""},
+      {{"--scene", ""}, ""},
+      {{"--bench-frames", "0"}, ""},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot and --bench-frames draw frames, which --headless does not"},
+      {{"--bench-frames", "5", "--headless"}, "--screenshot and --bench-frames draw frames, which --headless does not"},
+      {{"--screenshot", "a.png", "--bench-frames", "5"}, "--screenshot and --bench-frames are separate runs"},
+      {{"--demo", "--headless"}, "--demo shows a window, which --headless does not"},
+      {{"--demo", "--scene", "map0"}, "--demo and --scene each choose what to show"},
+      {{"--log", "verbose"}, "--log takes debug, info, warning or error"},
+      {{"--log"}, "--log needs a value"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.outcome, CommandLine::Outcome::Error) << c.args[0];
+    EXPECT_EQ(line.error, c.error) << c.args[0];
+  }
+}
+
+TEST(AppOptionsTest, TheUsageListsEveryOption) {
+  const std::string usage = Usage();
+  for (const char* option : {"--headless", "--frames N", "--seed N", "--record FILE", "--replay FILE", "--level L",
+                             "--scene NAME", "--size WxH", "--screenshot FILE", "--bench-frames N", "--demo", "--log LEVEL",
+                             "--help, -h"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  size_t start = 0;
+  for (size_t end = usage.find('\n'); end != std::string::npos; start = end + 1, end = usage.find('\n', start)) {
+    EXPECT_LE(end - start, 100u) << usage.substr(start, end - start);
+  }
+}
+
+TEST(LaunchTest, AnUnknownSceneStopsBeforeTheRunWithStatusTwo) {
+  AppOptions options;
+  options.headless = true;
+  options.start.scene = "Nowhere";
+  ::testing::internal::CaptureStderr();
+  const int status = Launch(options, false);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(err.find("kerbsprint: no scene 'Nowhere' in the build list; the scenes are: Loading, MainMenu, Delivery"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("map0"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace app
