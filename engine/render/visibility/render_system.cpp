@@ -40,12 +40,12 @@ void RenderSystem::CameraDisabled(Camera& camera) {
 void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
 
 void RenderSystem::UpdateVisibility() {
-  struct View {
-    Frustum frustum;
-    LayerMask mask;
-  };
-  std::vector<View> views;
-  for (Camera* camera : enabledCameras()) {
+  // Kept between frames: the steady frame allocates nothing.
+  std::vector<View>& views = views_;
+  views.clear();
+  for (const Ref<Camera>& ref : cameras_) {
+    Camera* camera = ref.get();
+    if (!camera || !camera->isActiveAndEnabled()) continue;
     views.push_back({Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()),
                      camera->cullingMask()});
   }

@@ -49,7 +49,13 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  for (Canvas* canvas : SortedCanvases()) {
+  // Into buffers kept between frames; a Refresh from inside a layout call sorts into its own.
+  std::vector<Canvas*> nested;
+  std::vector<Canvas*>& sorted = refreshing_ ? nested : sorted_;
+  const bool outer = !refreshing_;
+  refreshing_ = true;
+  SortCanvases(sorted);
+  for (Canvas* canvas : sorted) {
     if (!canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
     canvas->UpdateRootRect();
@@ -57,23 +63,30 @@ void CanvasSystem::Refresh() {
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
   }
+  if (outer) refreshing_ = false;
 }
 
 std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
-  std::vector<const Entry*> heads;
+  std::vector<Canvas*> out;
+  SortCanvases(out);
+  return out;
+}
+
+void CanvasSystem::SortCanvases(std::vector<Canvas*>& out) const {
+  std::vector<const Entry*>& heads = heads_;
+  heads.clear();
   for (const Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
     if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads.push_back(&e);
   }
-  std::stable_sort(heads.begin(), heads.end(), [](const Entry* a, const Entry* b) {
+  // Sequence numbers are unique, so a plain sort is stable (and needs no buffer).
+  std::sort(heads.begin(), heads.end(), [](const Entry* a, const Entry* b) {
     int oa = a->canvas->effectiveSortingOrder();
     int ob = b->canvas->effectiveSortingOrder();
     return oa != ob ? oa < ob : a->seq < b->seq;
   });
-  std::vector<Canvas*> out;
-  out.reserve(heads.size());
+  out.clear();
   for (const Entry* e : heads) out.push_back(e->canvas.get());
-  return out;
 }
 
 std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {

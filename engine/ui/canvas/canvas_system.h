@@ -44,10 +44,15 @@ class CanvasSystem : public WorldSystem {
     uint64_t seq;
   };
   void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
+  void SortCanvases(std::vector<Canvas*>& out) const;
   static void SyncTree(GameObject& go);
 
   std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
+  // Buffers kept between frames so that a steady frame allocates nothing.
+  mutable std::vector<const Entry*> heads_;
+  std::vector<Canvas*> sorted_;
+  bool refreshing_ = false;
 };
 
 }  // namespace engine
