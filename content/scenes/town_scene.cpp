@@ -5,6 +5,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/town/town_buildings.h"
+#include "content/town/scenery_batch.h"
 #include "content/town/town_overlay.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera/camera.h"
@@ -90,15 +91,21 @@ void BuildStreets() {
   for (float z : {-27.0f, -9.0f, 9.0f, 27.0f}) {
     Slab(root, "CrossRoad", {200, 0.04f, 4}, {0, 0, z}, asphalt);
   }
+  town::SceneryBatch dashes;
+  const MeshPtr dash = Primitives::Cube({0.3f, 0.05f, 2.4f});
   for (float z = -95; z <= 95; z += 6) {
     if (z > -31 && z < 31 && static_cast<int>(z + 95) % 18 == 0) continue;  // clear of the crossings
-    Slab(root, "Dash", {0.3f, 0.05f, 2.4f}, {0, 0, z}, line);
+    dashes.Add(*dash, {0, 0.025f, z});
   }
+  dashes.Build(root, "Dashes", line);
 
   const MaterialPtr bark = Paint("Bark", Color(0.45f, 0.3f, 0.18f, 1));
   const MaterialPtr leaves[] = {Paint("Leaves", Color(0.2f, 0.5f, 0.22f, 1)), Paint("Leaves", Color(0.28f, 0.58f, 0.24f, 1)),
                                 Paint("Leaves", Color(0.16f, 0.44f, 0.26f, 1))};
   GameObject* trees = Child(root, "Trees");
+  // Trunks in one batch, crowns in one per shade.
+  town::SceneryBatch trunks, crowns[3];
+  const MeshPtr unitCube = Primitives::Cube(), sphere = Primitives::Sphere();
   uint32_t seed = 20240611u;
   const auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
@@ -109,15 +116,13 @@ void BuildStreets() {
     for (float z = -40; z <= 40; z += 7) {
       const Vector3 at{x + (next() - 0.5f) * 2, 0, z + (next() - 0.5f) * 3};
       const float height = 1.6f + next() * 1.2f, crown = 1.6f + next() * 1.0f;
-      GameObject* tree = Child(trees->transform(), "Tree_" + std::to_string(count), at);
-      Slab(tree->transform(), "Trunk", {0.5f, height, 0.5f}, {}, bark);
-      GameObject* top = Primitives::CreateObject(PrimitiveType::Sphere, "Crown", tree->transform());
-      top->transform()->SetLocalPosition({0, height + crown * 0.35f, 0});
-      top->transform()->SetLocalScale(Vector3::one() * (crown * 2));
-      top->GetComponent<MeshRenderer>()->SetSharedMaterial(leaves[count % 3]);
+      trunks.Add(*unitCube, at + Vector3{0, height / 2, 0}, {0.5f, height, 0.5f});
+      crowns[count % 3].Add(*sphere, at + Vector3{0, height + crown * 0.35f, 0}, Vector3::one() * (crown * 2));
       ++count;
     }
   }
+  trunks.Build(trees->transform(), "Trunks", bark);
+  for (int shade = 0; shade < 3; ++shade) crowns[shade].Build(trees->transform(), "Crowns", leaves[shade]);
 }
 
 // A plot: a pad with a kerb, and the block the building's looks are put on.
