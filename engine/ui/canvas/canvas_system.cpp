@@ -51,7 +51,9 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 void CanvasSystem::Refresh() {
   // Into buffers kept between frames; a Refresh from inside a layout call sorts into its own.
   std::vector<Canvas*> nested;
+  LayoutRebuilder::Scratch nestedLayout;
   std::vector<Canvas*>& sorted = refreshing_ ? nested : sorted_;
+  LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
   const bool outer = !refreshing_;
   refreshing_ = true;
   SortCanvases(sorted);
@@ -61,7 +63,7 @@ void CanvasSystem::Refresh() {
     canvas->UpdateRootRect();
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
   }
   if (outer) refreshing_ = false;
 }

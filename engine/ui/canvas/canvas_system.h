@@ -4,6 +4,7 @@
 
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ class CanvasSystem : public WorldSystem {
   // Buffers kept between frames so that a steady frame allocates nothing.
   mutable std::vector<const Entry*> heads_;
   std::vector<Canvas*> sorted_;
+  LayoutRebuilder::Scratch layout_;
   bool refreshing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/object/game_object.h"
 #include "engine/ui/layout/layout_interfaces.h"
@@ -16,49 +17,50 @@ bool Eligible(const Component& c) {
   return !b || b->isActiveAndEnabled();
 }
 
-// Calls `call` with each eligible component of `go` that is a T, in component order. No list is
-// made: the canvas runs this over every element twice a frame.
-template <class T, class Call>
-void ForEach(GameObject& go, Call&& call) {
-  // By index: a call that adds a component leaves the walk valid.
-  for (size_t i = 0; i < go.components().size(); ++i) {
-    Component* c = go.components()[i].get();
-    if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c)) call(*t);
-  }
-}
-
-template <class Call>
-void CalculateInputs(GameObject& go, Call call) {
+// Lists the eligible elements (after the children's) and controllers (before the children's,
+// each object's self controllers before its others) of every active rectangle below `go`.
+void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
-  for (const auto& child : go.children()) CalculateInputs(*child, call);
-  if (!dynamic_cast<RectTransform*>(go.transform())) return;
-  ForEach<ILayoutElement>(go, call);
-}
-
-// Self controllers (fitters) first, then the others (groups), then the children.
-template <class Call>
-void Control(GameObject& go, Call call) {
-  if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
-  if (dynamic_cast<RectTransform*>(go.transform())) {
-    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
-      if (dynamic_cast<ILayoutSelfController*>(&c)) call(c);
-    });
-    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
-      if (!dynamic_cast<ILayoutSelfController*>(&c)) call(c);
-    });
+  const bool rect = dynamic_cast<RectTransform*>(go.transform()) != nullptr;
+  if (rect) {
+    const std::size_t first = out.controllers.size();
+    std::size_t selfControllers = 0;
+    for (const auto& component : go.components()) {
+      auto* controller = dynamic_cast<ILayoutController*>(component.get());
+      if (!controller || !Eligible(*component)) continue;
+      out.controllers.push_back(controller);
+      if (!dynamic_cast<ILayoutSelfController*>(controller)) continue;
+      // Moved up past the others listed before it, keeping the order within each kind.
+      for (std::size_t i = out.controllers.size() - 1; i > first + selfControllers; --i) {
+        std::swap(out.controllers[i], out.controllers[i - 1]);
+      }
+      ++selfControllers;
+    }
   }
-  for (const auto& child : go.children()) Control(*child, call);
+  for (const auto& child : go.children()) Gather(*child, out);
+  if (!rect) return;
+  for (const auto& component : go.components()) {
+    auto* element = dynamic_cast<ILayoutElement*>(component.get());
+    if (element && Eligible(*component)) out.elements.push_back(element);
+  }
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
+  Scratch scratch;
+  ForceRebuildLayoutImmediate(layoutRoot, scratch);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch) {
   if (!layoutRoot || !layoutRoot->gameObject()) return;
-  GameObject& root = *layoutRoot->gameObject();
-  CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-  CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+  scratch.elements.clear();
+  scratch.controllers.clear();
+  Gather(*layoutRoot->gameObject(), scratch);
+  for (ILayoutElement* e : scratch.elements) e->CalculateLayoutInputHorizontal();
+  for (ILayoutController* c : scratch.controllers) c->SetLayoutHorizontal();
+  for (ILayoutElement* e : scratch.elements) e->CalculateLayoutInputVertical();
+  for (ILayoutController* c : scratch.controllers) c->SetLayoutVertical();
 }
 
 }  // namespace engine
