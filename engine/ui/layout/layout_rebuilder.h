@@ -1,4 +1,5 @@
 #pragma once
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,13 @@ struct LayoutRebuilder {
   struct Scratch {
     std::vector<ILayoutElement*> elements;        // children before parents
     std::vector<ILayoutController*> controllers;  // parents before children
+    // What each component type met so far is, worked out once per type rather than cast for
+    // at every object.
+    struct TypeFacts {
+      const std::type_info* type = nullptr;
+      bool rect = false, element = false, controller = false, selfController = false;
+    };
+    std::vector<TypeFacts> types;
   };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);
