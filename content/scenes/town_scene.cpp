@@ -105,7 +105,7 @@ void BuildStreets() {
   GameObject* trees = Child(root, "Trees");
   // Trunks in one batch, crowns in one per shade.
   town::SceneryBatch trunks, crowns[3];
-  const MeshPtr unitCube = Primitives::Cube(), sphere = Primitives::Sphere();
+  const MeshPtr unitCube = Primitives::Cube(), sphere = Primitives::Sphere(0.5f, 14, 9);  // few facets: seen from afar
   uint32_t seed = 20240611u;
   const auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
