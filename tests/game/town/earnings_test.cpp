@@ -110,10 +110,9 @@ TEST_F(TownTest, ABuildingWithoutALevelTableIsSkipped) {
   BuildingMap& garage = B("garage");
   EXPECT_FALSE(garage.targetBuildingBlock->activeSelf());
   EXPECT_FALSE(garage.buildingInteractButton);
-  for (auto raise : {&MyTowerEventsController::UnlockBuilding, &MyTowerEventsController::UpgradeBuilding,
-                     &MyTowerEventsController::CollectBuilding}) {
-    (hub->*raise)("garage");
-  }
+  hub->UnlockBuilding("garage");
+  hub->UpgradeBuilding("garage");
+  hub->CollectBuilding("garage");
   hub->ConfirmUnlock("garage", true);
   EXPECT_FALSE(confirm->dimBG->enabled());
   EXPECT_EQ(money->cash, 50000);
