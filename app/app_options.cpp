@@ -80,6 +80,8 @@ const std::vector<OptionSpec>& Table() {
          o.start.scene = v;
          return !v.empty();
        }},
+      {"--fps", nullptr, "show the frame-time label over the run",
+       [](AppOptions& o, std::string_view, std::string&) { return o.start.fps = true; }},
       {"--size", "WxH", "window size in pixels (default 540x960)",
        [](AppOptions& o, std::string_view v, std::string&) { return ParseSize(v, o.run.width, o.run.height); }},
       {"--screenshot", "FILE", "render --frames frames (default 120) off-screen and write the last as PNG",
@@ -91,6 +93,11 @@ const std::vector<OptionSpec>& Table() {
        [](AppOptions& o, std::string_view v, std::string&) { return Count(v, o.run.benchFrames) && o.run.benchFrames > 0; }},
       {"--demo", nullptr, "show the windowed backend's demo scene instead of the game",
        [](AppOptions& o, std::string_view, std::string&) { return o.demo = true; }},
+      {"--services", "FILE", "settings of the outside services (JSON; default: all on this machine)",
+       [](AppOptions& o, std::string_view v, std::string&) {
+         o.servicesFile = v;
+         return !v.empty();
+       }},
       {"--log", "LEVEL", "show log lines from LEVEL up: debug, info, warning (default), error",
        [](AppOptions& o, std::string_view v, std::string& error) {
          const std::optional<engine::LogLevel> level = engine::ParseLogLevel(v);

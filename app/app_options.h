@@ -12,6 +12,7 @@ struct AppOptions {
   bool headless = false;     // no window even where a display exists
   bool demo = false;         // the windowed backend's demo scene instead of the game
   content::GameStart start;  // --level, --scene
+  std::string servicesFile;  // --services: the outside services' settings (none: all on this machine)
 };
 
 // The command line read against the option table (see Usage).

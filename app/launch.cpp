@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/backend/windowed/windowed_runner.h"
 #include "engine/core/world/world.h"
+#include "sdk/services.h"
 
 namespace app {
 
@@ -35,8 +37,10 @@ std::string UnknownScene(const std::string& scene) {
   return "no scene '" + scene + "' in the build list; the scenes are: " + list;
 }
 
-engine::GameSetup SetUpGame(const content::GameStart& start) {
-  return [start](engine::World& world) {
+engine::GameSetup SetUpGame(const content::GameStart& start, const std::optional<sdk::ServiceSettings>& services) {
+  return [start, services](engine::World& world) {
+    // Before content starts: the services are made from these on first use.
+    if (services) sdk::Services::Of(world).Configure(*services);
     content::RegisterContent(world);
     content::StartGame(world, start);
   };
@@ -57,12 +61,21 @@ int Launch(AppOptions options, bool hasDisplay) {
       return 2;
     }
   }
+  std::optional<sdk::ServiceSettings> services;
+  if (!options.servicesFile.empty()) {
+    try {
+      services = sdk::LoadServiceSettings(options.servicesFile);
+    } catch (const sdk::SettingsError& e) {
+      std::fprintf(stderr, "%s: %s\n", run.identity.commandName.c_str(), e.what());
+      return 1;
+    }
+  }
   const bool renders = !run.screenshotPath.empty() || run.benchFrames > 0;
   if (renders || options.demo || (!options.headless && hasDisplay)) {
-    if (!options.demo) run.setup = SetUpGame(options.start);
+    if (!options.demo) run.setup = SetUpGame(options.start, services);
     return engine::RunWindowed(run);
   }
-  run.setup = SetUpGame(options.start);
+  run.setup = SetUpGame(options.start, services);
   run.finished = PrintSummary;
   return engine::RunHeadless(run);
 }

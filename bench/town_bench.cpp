@@ -5,6 +5,7 @@
 #include "bench/frame_allocations.h"
 #include "content/content.h"
 #include "content/scenes/build_list.h"
+#include "content/templates/manager_templates.h"
 #include "game/town/buildings/building_manager.h"
 #include "game/town/buildings/building_earnings.h"
 #include "tests/harness/test_world.h"
@@ -21,7 +22,7 @@ void BM_TownFrame(benchmark::State& state) {
   content::RegisterContent(tw.world());
   tw.clock().Set({2030, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc});
   Prefs::SetInt("FirstTimeOpenMyTown", 1);
-  Prefs::SetInt("HighestLevel", 30);
+  Prefs::SetInt(content::kHighestLevelPrefKey, 30);
   for (int level = 1; level <= 30; ++level) Prefs::SetInt(std::to_string(level) + "_stars_", 3);
   Prefs::SetInt("cash_balance", 50000);
   const char* ids[] = {"bakery", "post_office", "garage", "flower_shop", "cafe", "hotel"};

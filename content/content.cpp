@@ -3,11 +3,13 @@
 #include "content/assets/data_assets.h"
 #include "content/levels/map0_levels.h"
 #include "content/scenes/build_list.h"
+#include "content/scenes/dev_tests_scene.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
 #include "content/town/town_content.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
+#include "game/delivery/devtools/fps_display.h"
 #include "game/foundation/bootstrapper.h"
 #include "game/levels/flow/level_controller.h"
 
@@ -19,12 +21,18 @@ void RegisterContent(engine::World& world) {
   RegisterVehicleTemplates(world.templates());
   RegisterMap0Details(world.templates());
   town::RegisterTownContent(world);
+  RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
 }
 
 void StartGame(engine::World& world, const GameStart& start) {
   engine::ColliderPointerSystem::Ensure();
   game::Bootstrapper::Execute();
+  if (start.fps) {
+    engine::GameObject* label = engine::GameObject::Create("FPSDisplay");
+    label->AddComponent<game::FPSDisplay>();
+    engine::Object::DontDestroyOnLoad(label);
+  }
   game::LevelController* flow = game::LevelController::Instance();
   const bool record = flow && flow->m_deliData;
   if (!start.scene.empty()) {

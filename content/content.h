@@ -16,6 +16,7 @@ void RegisterContent(engine::World& world);
 struct GameStart {
   int level = 0;      // a level number from 1; 0: none
   std::string scene;  // a build-list scene to open by itself; empty: none
+  bool fps = false;   // a frame-time label over the whole run
 };
 
 // What the application does at start-up once content is registered: the start-up hook (the
@@ -24,6 +25,7 @@ struct GameStart {
 //    record (an unknown scene is logged and nothing loads);
 //  - with a level: that level straight away, as Play in the main menu would start it;
 //  - otherwise the first scene of the build list.
+// With fps, a frame-time label that outlives scene loads is added first.
 void StartGame(engine::World& world, const GameStart& start);
 inline void StartGame(engine::World& world, int level = 0) { StartGame(world, GameStart{level, {}}); }
 

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Runs the game: in a window where a display exists, headless otherwise. Screenshot and
-# benchmark runs draw off-screen, so they need no display. Without arguments the game starts at
-# level 1: in a window for the player to drive, or headless with its recorded input, printing the
-# run's summary.
+# benchmark runs draw off-screen, so they need no display. Without arguments a window opens on the
+# level-select map, and a headless run drives level 1 with its recorded input, printing the run's
+# summary.
 set -euo pipefail
 exe=$1; shift
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  if [ $# -eq 0 ]; then exec "$exe" --level 1; fi
   exec "$exe" "$@"
 fi
 for arg in "$@"; do

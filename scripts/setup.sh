@@ -22,6 +22,13 @@ packages=(
   libgl1-mesa-dri
   libegl-mesa0
   libpng-dev
+  libsqlite3-dev
+  libcurl4-openssl-dev
+  libcpp-httplib-dev
+  libssl-dev
+  zlib1g-dev
+  libbrotli-dev
+  ca-certificates
   xvfb
   xauth
 )

@@ -3,6 +3,7 @@
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
 #include "game/foundation/money_display_data.h"
+#include "game/services/user_data_scriptable_object.h"
 #include "game/shared/delivery_data_transfer_obj.h"
 
 namespace content {
@@ -14,6 +15,8 @@ void RegisterDataAssets(engine::AssetRegistry& assets) {
     money->coinPrefKey = kCoinPrefKey;
     return money;
   });
+  // Start-up fills it; every launch begins from these empty values.
+  assets.Register(kUserData, [] { return std::make_unique<game::UserDataScriptableObject>(); });
   // Its tables point at the vehicle, driver and skin templates, looked up when it first loads.
   assets.Register(kDeliveryData, [] {
     auto record = std::make_unique<game::DeliveryDataTransferObj>();

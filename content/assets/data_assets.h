@@ -6,6 +6,7 @@ namespace content {
 // Names of the shared data assets.
 inline constexpr const char* kMoneyData = "Money data";
 inline constexpr const char* kDeliveryData = "Data";
+inline constexpr const char* kUserData = "UserData";
 
 // The wallet's preference keys.
 inline constexpr const char* kCashPrefKey = "cash_balance";

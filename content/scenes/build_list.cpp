@@ -5,6 +5,9 @@
 #include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
 #include "content/scenes/delivery_scene.h"
+#include "content/scenes/dev_tests_scene.h"
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/town_scene.h"
 #include "engine/core/object/game_object.h"
 
@@ -18,8 +21,8 @@ engine::SceneBuilder Placeholder(std::string name) {
 }  // namespace
 
 void RegisterBuildList(engine::SceneManager& scenes) {
-  scenes.AddToBuildList("Loading", Placeholder("Loading"));
-  scenes.AddToBuildList("MainMenu", Placeholder("MainMenu"));
+  scenes.AddToBuildList("Loading", BuildLoadingScene);
+  scenes.AddToBuildList("MainMenu", BuildMainMenuScene);
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, BuildTownScene);
   for (int map = 0; map < kMapSceneCount; ++map) {
@@ -27,6 +30,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
   for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
+  scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu
 }
 
 }  // namespace content

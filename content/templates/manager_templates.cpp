@@ -4,6 +4,7 @@
 #include "content/scenes/build_list.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/audio_system.h"
+#include "game/foundation/money_display_data.h"
 #include "game/levels/flow/level_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
@@ -50,13 +51,19 @@ void BuildLevelManager(GameObject& root) {
   flow->loadingSlider = bar;
 }
 
+void BuildDataLog(GameObject& root) {
+  auto* log = root.AddComponent<game::DataLogManager>();
+  log->UserDataValue = Assets::Load<game::UserDataScriptableObject>(kUserData);
+  log->MoneyDisplayValue = Assets::Load<game::MoneyDisplayData>(kMoneyData);
+}
+
 }  // namespace
 
 void RegisterManagerTemplates(TemplateStore& templates) {
   templates.Register("SoundManager", BuildSoundManager);
   templates.Register("AdsManager", [](GameObject& root) { root.AddComponent<game::AdsManager>(); });
   templates.Register("LevelManager", BuildLevelManager);
-  templates.Register("DataLog", [](GameObject& root) { root.AddComponent<game::DataLogManager>(); });
+  templates.Register("DataLog", BuildDataLog);
 }
 
 }  // namespace content

@@ -3,8 +3,8 @@
 
 namespace content {
 
-// The preference key of the highest level reached.
-inline constexpr const char* kHighestLevelPrefKey = "HighestLevel";
+// The preference key of the highest level reached; the company log records read it as "Top level".
+inline constexpr const char* kHighestLevelPrefKey = "Top level";
 
 // The four persistent manager templates the start-up hook creates: "SoundManager",
 // "AdsManager", "LevelManager" and "DataLog".

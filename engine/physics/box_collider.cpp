@@ -20,4 +20,9 @@ void BoxCollider::DescribeShape(detail::ShapeDesc& out) const {
   out.size = size_;
 }
 
+void BoxCollider::CopyPublicState(const BoxCollider& other) {
+  SetCenter(other.center_);
+  SetSize(other.size_);
+}
+
 }  // namespace engine

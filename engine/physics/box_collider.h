@@ -11,6 +11,9 @@ class BoxCollider final : public Collider {
   Vector3 size() const { return size_; }
   void SetSize(Vector3 size);
 
+  // Copies this type's own settings from `other` (for component copies between objects).
+  void CopyPublicState(const BoxCollider& other);
+
  private:
   void DescribeShape(detail::ShapeDesc& out) const override;
 

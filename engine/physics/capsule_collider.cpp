@@ -33,4 +33,11 @@ void CapsuleCollider::DescribeShape(detail::ShapeDesc& out) const {
   out.direction = direction_;
 }
 
+void CapsuleCollider::CopyPublicState(const CapsuleCollider& other) {
+  SetCenter(other.center_);
+  SetRadius(other.radius_);
+  SetHeight(other.height_);
+  SetDirection(other.direction_);
+}
+
 }  // namespace engine

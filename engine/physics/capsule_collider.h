@@ -17,6 +17,9 @@ class CapsuleCollider final : public Collider {
   int direction() const { return direction_; }
   void SetDirection(int axis);  // other values than 0, 1, 2 are ignored
 
+  // Copies this type's own settings from `other` (for component copies between objects).
+  void CopyPublicState(const CapsuleCollider& other);
+
  private:
   void DescribeShape(detail::ShapeDesc& out) const override;
 

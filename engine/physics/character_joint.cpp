@@ -75,4 +75,14 @@ void CharacterJoint::SetEnableCollision(bool enable) {
   Changed();
 }
 
+void CharacterJoint::CopyPublicState(const CharacterJoint& other) {
+  SetConnectedBody(other.connectedBody());
+  SetAnchor(other.anchor_);
+  SetAxis(other.axis_);
+  SetSwingAxis(other.swingAxis_);
+  SetTwistLimits(other.lowTwist_, other.highTwist_);
+  SetSwingLimits(other.swing1_, other.swing2_);
+  SetEnableCollision(other.enableCollision_);
+}
+
 }  // namespace engine

@@ -41,6 +41,10 @@ class CharacterJoint : public Behaviour {
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool enable);
 
+  // Copies this type's own settings from `other`, the connected body included (for component
+  // copies between objects).
+  void CopyPublicState(const CharacterJoint& other);
+
   void OnEnable() final;
   void OnDisable() final;
 

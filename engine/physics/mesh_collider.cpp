@@ -23,4 +23,9 @@ void MeshCollider::DescribeShape(detail::ShapeDesc& out) const {
   out.mesh = mesh_;
 }
 
+void MeshCollider::CopyPublicState(const MeshCollider& other) {
+  SetSharedMesh(other.mesh_);
+  SetConvex(other.convex_);
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ class MeshCollider final : public Collider {
   bool convex() const { return convex_; }
   void SetConvex(bool convex);
 
+  // Copies this type's own settings from `other` (for component copies between objects).
+  void CopyPublicState(const MeshCollider& other);
+
  private:
   void DescribeShape(detail::ShapeDesc& out) const override;
 

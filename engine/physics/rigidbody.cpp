@@ -181,4 +181,14 @@ bool Rigidbody::IsSleeping() const {
   return wantsSleep_;
 }
 
+void Rigidbody::CopyPublicState(const Rigidbody& other) {
+  SetMass(other.mass_);
+  SetDrag(other.drag_);
+  SetAngularDrag(other.angularDrag_);
+  SetUseGravity(other.useGravity_);
+  SetIsKinematic(other.isKinematic_);
+  SetConstraints(other.constraints_);
+  SetInterpolation(other.interpolation_);
+}
+
 }  // namespace engine

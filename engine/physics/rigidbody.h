@@ -91,6 +91,9 @@ class Rigidbody : public Behaviour {
   void WakeUp();
   bool IsSleeping() const;
 
+  // Copies this type's own settings from `other` (for component copies between objects).
+  void CopyPublicState(const Rigidbody& other);
+
   void OnEnable() final;
   void OnDisable() final;
 

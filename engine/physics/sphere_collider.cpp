@@ -20,4 +20,9 @@ void SphereCollider::DescribeShape(detail::ShapeDesc& out) const {
   out.radius = radius_;
 }
 
+void SphereCollider::CopyPublicState(const SphereCollider& other) {
+  SetCenter(other.center_);
+  SetRadius(other.radius_);
+}
+
 }  // namespace engine

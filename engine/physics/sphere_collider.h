@@ -11,6 +11,9 @@ class SphereCollider final : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
+  // Copies this type's own settings from `other` (for component copies between objects).
+  void CopyPublicState(const SphereCollider& other);
+
  private:
   void DescribeShape(detail::ShapeDesc& out) const override;
 

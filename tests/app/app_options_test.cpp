@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ TEST(AppOptionsTest, EachOptionLandsInTheRunOptions) {
   EXPECT_EQ(o.start.scene, "map0");
   EXPECT_EQ(o.run.width, 320);
   EXPECT_EQ(o.run.height, 480);
+
+  EXPECT_EQ(Parse({"--services", "s.json"}).options.servicesFile, "s.json");
 
   const CommandLine debug = Parse({"--log", "debug"});
   ASSERT_EQ(debug.outcome, CommandLine::Outcome::Run);
@@ -77,6 +80,7 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--demo", "--scene", "map0"}, "--demo and --scene each choose what to show"},
       {{"--log", "verbose"}, "--log takes debug, info, warning or error"},
       {{"--log"}, "--log needs a value"},
+      {{"--services", ""}, ""},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.args);
@@ -89,6 +93,7 @@ TEST(AppOptionsTest, TheUsageListsEveryOption) {
   const std::string usage = Usage();
   for (const char* option : {"--headless", "--frames N", "--seed N", "--record FILE", "--replay FILE", "--level L",
                              "--scene NAME", "--size WxH", "--screenshot FILE", "--bench-frames N", "--demo", "--log LEVEL",
+                             "--services FILE",
                              "--help, -h"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
@@ -110,6 +115,30 @@ TEST(LaunchTest, AnUnknownSceneStopsBeforeTheRunWithStatusTwo) {
             std::string::npos)
       << err;
   EXPECT_NE(err.find("map0"), std::string::npos) << err;
+}
+
+TEST(LaunchTest, ASettingsFileThatCantBeUsedStopsBeforeTheRunWithStatusOne) {
+  const std::string file = ::testing::TempDir() + "/ks_launch_unknown_key.json";
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(R"({"database": {"tokn": "x"}})", out);
+    std::fclose(out);
+  }
+  for (const std::string& path : {file, file + ".missing"}) {
+    AppOptions options;
+    options.headless = true;
+    options.servicesFile = path;
+    ::testing::internal::CaptureStderr();
+    const int status = Launch(options, false);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1) << path;
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    if (path == file) {
+      EXPECT_NE(err.find("database.tokn"), std::string::npos) << err;
+    }
+  }
+  std::remove(file.c_str());
 }
 
 }  // namespace

@@ -13,18 +13,24 @@ namespace {
 
 using namespace game;
 
-TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstScene) {
+TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstSceneWhichGoesOnToTheMenu) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());
   StartGame(tw.world());
-  tw.Step(2);
+  tw.Step();
+  EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+  tw.Step();
   ASSERT_NE(AudioSystem::Instance(), nullptr);
   ASSERT_NE(AdsManager::Instance(), nullptr);
   ASSERT_NE(LevelController::Instance(), nullptr);
   ASSERT_NE(DataLogManager::Instance(), nullptr);
   EXPECT_TRUE(LevelController::Instance()->gameObject()->scene()->isPersistent());
   EXPECT_FALSE(LevelController::Instance()->loadingUI->activeSelf());  // hidden when nothing loads
-  EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
+  EXPECT_EQ(engine::Scenes::GetActiveScene()->buildIndex(), kMainMenuScene);
+  EXPECT_EQ(engine::Scenes::sceneCount(), 1);
+  // The analytics manager carries the user data and the wallet.
+  EXPECT_NE(DataLogManager::Instance()->UserDataValue.get(), nullptr);
+  EXPECT_NE(DataLogManager::Instance()->MoneyDisplayValue.get(), nullptr);
 }
 
 TEST(ContentTest, TheBuildListHasEveryScene) {
@@ -54,6 +60,9 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
   EXPECT_EQ(engine::Scenes::GetActiveScene()->name(), "map0");
   EXPECT_NE(engine::Scenes::GetSceneByName(kDeliverySceneName), nullptr);
   EXPECT_EQ(engine::Scenes::GetSceneByName("MainMenu"), nullptr);
+  // Kept where the company log's records read the top level.
+  EXPECT_EQ(tw->prefs().GetInt("Top level", 0), flow->HighestLevel());
+  EXPECT_TRUE(tw->prefs().HasKey("Top level"));
 }
 
 

@@ -27,7 +27,6 @@ namespace {
 using namespace engine;
 using engine::testing::Pixel;
 using engine::testing::PixelAt;
-using engine::testing::PinGlDriver;
 
 // A lit or shaded material colour keeps its channels' proportions: light and ambient scale them
 // all alike, but for the daylight's slight warmth.
@@ -51,26 +50,19 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
 }
 
 // Level 1 as `kerbsprint --screenshot shot.png --frames 120 --level 1` draws it, through the PNG.
-TEST(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  WindowSettings settings;
-  settings.hidden = true;
-  settings.vsync = false;
-  std::string error;
-  auto window = GlWindow::Open(settings, &error);
-  if (!window) GTEST_SKIP() << error;
-  PinGlDriver();
-  auto renderer = std::make_unique<FrameRenderer>();
-  ASSERT_TRUE(renderer->ok()) << renderer->error();
+class LevelRenderTest : public engine::testing::OffscreenRenderTest {};
 
+TEST_F(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
+  std::string error;
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
   tw->screen().height = 960;
   RegisterContent(tw.world());
   StartGame(tw.world(), 1);
   tw.Step(120);
-  renderer->Render(tw.world());
+  const RgbaImage frame = Render(tw.world());
   const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
-  ASSERT_TRUE(WritePng(path, {renderer->width(), renderer->height(), renderer->ReadPixels()}, &error)) << error;
+  ASSERT_TRUE(WritePng(path, frame, &error)) << error;
   RgbaImage image;
   ASSERT_TRUE(ReadPng(path, image, &error)) << error;
   std::filesystem::remove(path);

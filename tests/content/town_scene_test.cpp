@@ -9,6 +9,7 @@
 #include "content/assets/data_assets.h"
 #include "content/content.h"
 #include "content/scenes/build_list.h"
+#include "content/templates/manager_templates.h"
 #include "engine/core/prefs/prefs_codec.h"
 #include "engine/ui/ui.h"
 #include "game/levels/flow/level_controller.h"
@@ -32,7 +33,7 @@ class TownSceneTest : public ::testing::Test {
     RegisterContent(tw.world());
     tw.clock().Set({2030, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc});
     // Ten levels played with 27 stars, and 20,000 cash.
-    Prefs::SetInt("HighestLevel", 10);
+    Prefs::SetInt(kHighestLevelPrefKey, 10);
     int stars = 27;
     for (int level = 1; level <= 10; ++level, stars -= 3) Prefs::SetInt(std::to_string(level) + "_stars_", std::min(3, stars));
     Prefs::SetInt(kCashPrefKey, 20000);
@@ -160,6 +161,7 @@ TEST_F(TownSceneTest, TheDemoSaveOpensWithThreeBuildingsAndTheirLooks) {
   Prefs::Save();
   OpenTown();
   EXPECT_EQ(hud->buildingCountText->text(), "3/6");
+  EXPECT_EQ(hud->starCountText->text(), "31");  // levels 1 to 12
   std::multiset<int> levels;
   for (const game::BuildingMap& b : manager->m_buildingMaps) {
     if (b.isUnlocked) levels.insert(b.currentLevel);

@@ -3,10 +3,17 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string>
 
+#include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/core/world/world.h"
 
 namespace engine::testing {
 
@@ -34,5 +41,36 @@ inline Pixel PixelAt(const RgbaImage& image, int x, int yFromBottom) {
                     static_cast<size_t>(x)) * 4;
   return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
 }
+
+// A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
+class OffscreenRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = GlWindow::Open(settings, &error);
+    if (!window_) GTEST_SKIP() << error;
+    PinGlDriver();
+    renderer_ = std::make_unique<FrameRenderer>();
+    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  // Draws the world's frame and reads it back, top row first.
+  RgbaImage Render(World& world) {
+    renderer_->Render(world);
+    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
+  }
+  FrameRenderer& renderer() { return *renderer_; }
+
+ private:
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
 
 }  // namespace engine::testing

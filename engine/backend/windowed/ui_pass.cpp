@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/rect_mask_2d.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/immediate/gui.h"
 #include "engine/ui/rect/rect_transform.h"
 
 namespace engine {
@@ -134,11 +135,42 @@ void UiPass::AddText(const Text& text, float fade) {
   }
 }
 
+void UiPass::AddGuiLabel(const GuiLabel& label, int height) {
+  if (label.text.empty() || !fonts_.available()) return;
+  // Plain text: one run in the label's own style.
+  ParsedRichText parsed{label.text, {RichTextRun{0, label.text.size(), {}}}};
+  TextLayoutInput in;
+  in.text = &parsed;
+  in.font = fonts_.FontIndex("Default");
+  in.fontSize = static_cast<float>(label.style.fontSize);
+  in.alignment = label.style.alignment;
+  in.rect = Rect(0, 0, label.position.width, label.position.height);
+  in.color = label.style.textColor;
+  in.wrap = false;
+  const TextLayoutResult laid = LayoutText(in, fonts_);
+  // The label's rectangle counts from the top-left, y down; the target's from the bottom-left.
+  const float x0 = label.position.x;
+  const float y0 = static_cast<float>(height) - label.position.y - label.position.height;
+  const GLuint atlas = fonts_.texture();
+  for (const PlacedGlyph& g : laid.glyphs) {
+    Vector2 uvMin, uvMax;
+    if (!fonts_.Locate(in.font, g.face, g.pixelSize, g.codePoint, uvMin, uvMax)) continue;
+    const Rect& b = g.box;
+    const Color c = g.color;
+    batch_.AddQuad(BatchVertex::Make({x0 + b.xMin(), y0 + b.yMin(), 0}, {uvMin.x, uvMin.y}, c),
+                   BatchVertex::Make({x0 + b.xMin(), y0 + b.yMax(), 0}, {uvMin.x, uvMax.y}, c),
+                   BatchVertex::Make({x0 + b.xMax(), y0 + b.yMax(), 0}, {uvMax.x, uvMax.y}, c),
+                   BatchVertex::Make({x0 + b.xMax(), y0 + b.yMin(), 0}, {uvMax.x, uvMin.y}, c), atlas);
+  }
+}
+
 void UiPass::Draw(World& world, int width, int height) {
   auto* canvases = world.FindSystem<CanvasSystem>();
-  if (!canvases) return;
-  const std::vector<DrawnGraphic> graphics = canvases->GraphicsInDrawOrder();
-  if (graphics.empty()) return;
+  auto* gui = world.FindSystem<GuiSystem>();
+  const std::vector<DrawnGraphic> graphics = canvases ? canvases->GraphicsInDrawOrder() : std::vector<DrawnGraphic>{};
+  const std::vector<GuiLabel> noLabels;
+  const std::vector<GuiLabel>& labels = gui ? gui->lastFrameLabels() : noLabels;
+  if (graphics.empty() && labels.empty()) return;
   fonts_.Trim();
   // A full font atlas starts over mid-pass; the pass is then laid out once more on the new one.
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -157,6 +189,8 @@ void UiPass::Draw(World& world, int width, int height) {
       }
     }
     batch_.SetClip(std::nullopt);
+    // The immediate-mode labels go over every canvas.
+    for (const GuiLabel& label : labels) AddGuiLabel(label, height);
     if (fonts_.generation() == generation) break;
   }
   batch_.Draw();

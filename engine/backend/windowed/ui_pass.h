@@ -6,6 +6,7 @@
 namespace engine {
 
 class FontAtlas;
+struct GuiLabel;
 class Graphic;
 class Image;
 class Text;
@@ -14,7 +15,8 @@ class World;
 
 // Draws the World's canvases over what is already in the target, in the UI's drawing order:
 // images with their sprites, colours and fill, labels through the font atlas, each faded by its
-// renderer alpha and canvas groups and clipped by the RectMask2Ds above it. UI world space is
+// renderer alpha and canvas groups and clipped by the RectMask2Ds above it; then the immediate-mode
+// labels of the last frame on top. UI world space is
 // screen pixels, so a graphic's world corners are where it lands.
 class UiPass {
  public:
@@ -26,6 +28,7 @@ class UiPass {
  private:
   void AddImage(const Image& image, Color color);
   void AddText(const Text& text, float fade);
+  void AddGuiLabel(const GuiLabel& label, int height);
   std::optional<PixelRect> ClipFor(const Graphic& graphic, int width, int height) const;
 
   TextureCache& textures_;

@@ -42,11 +42,13 @@ inline constexpr FramePoint kTweens{FrameSlot::AfterUpdate, 0};
 inline constexpr FramePoint kAnimators{FrameSlot::AfterUpdate, 1};
 
 // After LateUpdate: the canvases lay out again for drawing, the virtual cameras place their
-// cameras, then visibility is tested from those cameras. The translator is polled last, so a
-// request made anywhere in the frame goes out in the same frame.
+// cameras, then visibility is tested from those cameras; the immediate-mode labels are drawn after
+// the scene is. The translator is polled last, so a request made anywhere in the frame goes out in
+// the same frame.
 inline constexpr FramePoint kCanvasDraw{FrameSlot::Render, -100};
 inline constexpr FramePoint kVirtualCameras{FrameSlot::Render, -1};
 inline constexpr FramePoint kVisibility{FrameSlot::Render, 0};
+inline constexpr FramePoint kImmediateGui{FrameSlot::Render, 10};
 inline constexpr FramePoint kLocalization{FrameSlot::Render, 1000};
 
 }  // namespace frame_order

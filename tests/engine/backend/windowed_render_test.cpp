@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/immediate/gui.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "engine/ui/ui_objects.h"
 #include "tests/harness/render_test_support.h"
@@ -26,31 +27,9 @@
 namespace engine::testing {
 namespace {
 
-// A hidden window with its renderer; the tests skip where no OpenGL 3.3 window can be had.
-class WindowedRenderTest : public ::testing::Test {
+class WindowedRenderTest : public OffscreenRenderTest {
  protected:
-  void SetUp() override {
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    std::string error;
-    window_ = GlWindow::Open(settings, &error);
-    if (!window_) GTEST_SKIP() << error;
-    PinGlDriver();
-    renderer_ = std::make_unique<FrameRenderer>();
-    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.reset();
-  }
-
-  RgbaImage Render(TestWorld& tw) {
-    renderer_->Render(tw.world());
-    return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
-  }
-  std::unique_ptr<GlWindow> window_;
-  std::unique_ptr<FrameRenderer> renderer_;
+  RgbaImage Render(TestWorld& tw) { return OffscreenRenderTest::Render(tw.world()); }
 };
 
 // Same hue and saturation as the material colour: lighting only scales a lit colour.
@@ -172,6 +151,36 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
                                            LabelCase{"MiddleCenter", TextAnchor::MiddleCenter, 1.0f, 0.5f, 0.5f},
                                            LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class TopLeftLabel : public GuiBehaviour {
+ public:
+  void OnGUI() override {
+    GUIStyle style;
+    style.fontSize = 30;
+    style.textColor = Color::green();
+    GUI::Label(Rect(10, 20, 200, 40), "Hi there", style);
+  }
+};
+
+// Rectangles of the immediate-mode labels count from the top-left corner, y down.
+TEST_F(WindowedRenderTest, AnImmediateModeLabelIsDrawnInItsRectangleFromTheTopLeft) {
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 300;
+  GameObject::Create("label")->AddComponent<TopLeftLabel>();
+  tw.Step(1);
+  const RgbaImage image = Render(tw);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (PixelAt(image, x, y).g < 40) continue;
+      const int fromTop = image.height - 1 - y;
+      (x >= 10 && x < 210 && fromTop >= 20 && fromTop < 60 ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
 
 }  // namespace
 }  // namespace engine::testing

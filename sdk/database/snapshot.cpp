@@ -1,0 +1,39 @@
+#include "sdk/database/snapshot.h"
+
+#include "sdk/database/path.h"
+
+namespace sdk {
+
+DataSnapshot::DataSnapshot(std::string key, DatabaseValue value) : key_(std::move(key)), value_(std::move(value)) {
+  if (!value_.is_object()) return;
+  for (const auto& [childKey, child] : value_.items()) children_.emplace_back(childKey, child);
+}
+
+DataSnapshot::DataSnapshot(std::string key, std::vector<std::pair<std::string, DatabaseValue>> orderedChildren)
+    : key_(std::move(key)) {
+  if (orderedChildren.empty()) return;
+  value_ = DatabaseValue::object();
+  for (auto& [childKey, child] : orderedChildren) {
+    value_[childKey] = child;
+    children_.emplace_back(std::move(childKey), std::move(child));
+  }
+}
+
+DataSnapshot DataSnapshot::Child(std::string_view path) const {
+  const DatabaseValue* v = &value_;
+  std::string key;
+  for (const std::string& segment : SplitPath(path)) {
+    if (!v->is_object() || !v->contains(segment)) return DataSnapshot(segment, nullptr);
+    v = &(*v)[segment];
+    key = segment;
+  }
+  return DataSnapshot(key, *v);
+}
+
+std::string DataSnapshot::Text() const {
+  if (value_.is_string()) return value_.get<std::string>();
+  if (value_.is_null()) return {};
+  return value_.dump();
+}
+
+}  // namespace sdk

@@ -1,0 +1,109 @@
+#include "sdk/services.h"
+
+#include <cassert>
+
+#include "sdk/attribution/event_file_attribution.h"
+#include "sdk/attribution/http_attribution.h"
+#include "sdk/database/rest_database.h"
+#include "sdk/database/sqlite_database.h"
+#include "sdk/http/curl_http_client.h"
+#include "sdk/identity/install_id.h"
+
+namespace sdk {
+
+Services::Services(engine::World& world) : world_(world) {
+  if (world.prefs().fileBacked()) dataDir_ = world.prefs().path().parent_path();
+}
+
+Services::~Services() {
+  // Users first, then what they use.
+  advertisingId_.reset();
+  attribution_.reset();
+  database_.reset();
+  lookups_.reset();
+  http_.reset();
+}
+
+Services& Services::Current() {
+  engine::World* world = engine::World::current();
+  assert(world && "services need a World");
+  return Of(*world);
+}
+
+bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_; }
+
+void Services::Configure(ServiceSettings settings) {
+  if (anyMade()) {
+    world_.log().Error("services: settings come before the first service is used; these are ignored");
+    return;
+  }
+  settings_ = std::move(settings);
+  if (settings_.dataDir) dataDir_ = settings_.dataDir;
+}
+
+std::optional<std::filesystem::path> Services::DataFile(const std::filesystem::path& file) const {
+  return ServiceSettings::Under(dataDir_, file);
+}
+
+HttpClient& Services::http() {
+  if (!http_) {
+    if (settings_.http.online) {
+      http_ = std::make_unique<CurlHttpClient>(mainThread(), settings_.http);
+    } else {
+      http_ = std::make_unique<OfflineHttpClient>();
+    }
+  }
+  return *http_;
+}
+
+Lookups& Services::lookups() {
+  if (!lookups_) lookups_ = std::make_unique<Lookups>(http(), settings_.lookups);
+  return *lookups_;
+}
+
+const std::shared_ptr<RealtimeDatabase>& Services::database() {
+  if (!database_) {
+    const DatabaseSettings& db = settings_.database;
+    if (db.backend == DatabaseSettings::Backend::Rest) {
+      database_ = std::make_shared<RestDatabase>(http(), db.url, db.token);
+    } else {
+      std::optional<std::filesystem::path> file = DataFile(db.file);
+      database_ = std::make_shared<SqliteDatabase>(mainThread(), file ? file->string() : std::string(":memory:"));
+    }
+  }
+  return database_;
+}
+
+Attribution& Services::attribution() {
+  if (!attribution_) {
+    const AttributionSettings& a = settings_.attribution;
+    // Read once, at the first attribution call; a small file.
+    std::string error;
+    std::string installationId = PersistedId(DataFile("installation_id"), RandomInstallationId, &error);
+    if (!error.empty()) world_.log().Warning("attribution: " + error);
+    if (a.backend == AttributionSettings::Backend::Http) {
+      attribution_ = std::make_unique<HttpAttribution>(mainThread(), http(), world_.log(), a.url, a.key,
+                                                       std::move(installationId));
+    } else {
+      attribution_ = std::make_unique<EventFileAttribution>(DataFile(a.file), std::move(installationId));
+    }
+  }
+  return *attribution_;
+}
+
+AdvertisingIdService& Services::advertisingId() {
+  if (!advertisingId_) {
+    advertisingId_ = std::make_unique<LocalAdvertisingId>(mainThread(), DataFile("advertising_id"),
+                                                          settings_.advertisingId.limitTracking);
+  }
+  return *advertisingId_;
+}
+
+void Services::UseHttp(std::unique_ptr<HttpClient> http) { http_ = std::move(http); }
+void Services::UseDatabase(std::shared_ptr<RealtimeDatabase> database) { database_ = std::move(database); }
+void Services::UseAttribution(std::unique_ptr<Attribution> attribution) { attribution_ = std::move(attribution); }
+void Services::UseAdvertisingId(std::unique_ptr<AdvertisingIdService> advertisingId) {
+  advertisingId_ = std::move(advertisingId);
+}
+
+}  // namespace sdk
