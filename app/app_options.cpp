@@ -45,7 +45,7 @@ const std::vector<OptionSpec>& Table() {
   static const std::vector<OptionSpec> table = {
       {"--headless", nullptr, "run without a window (the default where no display exists)",
        [](AppOptions& o, std::string_view, std::string&) { return o.headless = true; }},
-      {"--frames", "N", "stop after N frames (headless default 600; a window runs until closed)",
+      {"--frames", "N", "stop after N frames (headless: 600 or a replay's length; windows: till closed)",
        [](AppOptions& o, std::string_view v, std::string&) {
          long long n = 0;
          if (!Count(v, n)) return false;

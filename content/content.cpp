@@ -2,6 +2,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/levels/map0_levels.h"
+#include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/templates/manager_templates.h"
@@ -23,6 +24,7 @@ void RegisterContent(engine::World& world) {
   town::RegisterTownContent(world);
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
+  puzzles::RegisterPuzzleResources();
 }
 
 void StartGame(engine::World& world, const GameStart& start) {

@@ -4,6 +4,8 @@
 
 #include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
+#include "content/puzzles/m01_scene.h"
+#include "content/puzzles/m02_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
@@ -29,7 +31,16 @@ void RegisterBuildList(engine::SceneManager& scenes) {
     std::string name = "map" + std::to_string(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
-  for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
+  for (const char* puzzle : kPuzzleIds) {
+    const std::string id = puzzle;
+    if (id == puzzles::kRoadRepairScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRoadRepairScene);
+    } else if (id == puzzles::kDragToSlotScene) {
+      scenes.AddToBuildList(id, puzzles::BuildDragToSlotScene);
+    } else {
+      scenes.AddToBuildList(id, Placeholder(id));
+    }
+  }
   scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu
 }
 

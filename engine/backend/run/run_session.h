@@ -31,6 +31,8 @@ class RunSession {
   [[gnu::format(printf, 2, 3)]] void Complain(const char* format, ...) const;
 
   const RunOptions& options() const { return options_; }
+  // The frame of the replay's last event; -1 without a replay (or before Start).
+  int replayLastFrame() const { return input_.replayLastFrame(); }
 
  private:
   const RunOptions& options_;

@@ -131,6 +131,12 @@ void LevelController::ReloadPuzzle() {
   Scenes::LoadScene(m_deliData->puzzleID, LoadSceneMode::Additive);
 }
 
+void LevelController::ReloadPuzzle(Scene* puzzleScene) {
+  if (!puzzleScene || !puzzleScene->isLoaded()) return;
+  Scenes::LoadScene(puzzleScene->buildIndex(), LoadSceneMode::Additive);
+  Scenes::UnloadSceneAsync(puzzleScene);
+}
+
 void LevelController::ToMainMenu() {
   Scenes::LoadScene(MainmenuScene, LoadSceneMode::Single);
   if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayMusic(mainmenuBGM, true);

@@ -49,6 +49,11 @@ class LevelController : public StaticInstance<LevelController> {
   void NextDeliveryScene();
   void ReloadDeliveryScene();
   void ReloadPuzzle();
+  // That copy of a puzzle scene goes and a fresh copy of the same scene loads additively: the
+  // copy by its handle, as another of the same name may still be unloading, and by its own
+  // name, as a puzzle opened by itself has no id in the record. The new copy is requested
+  // first, so that even a puzzle scene loaded by itself is never the last scene to go.
+  void ReloadPuzzle(Scene* puzzleScene);
   void ToMainMenu();
   void LoadMyTown();
   Coroutine LoadMyTownGameplay();
