@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "bench/frame_allocations.h"
+#include "engine/audio/audio_engine.h"
+#include "tests/fixtures/delivery/delivery_fixtures.h"
 #include "tests/harness/test_world.h"
-// The delivery tests' fixtures (road networks, vehicle and driver templates, the delivery
-// scene's managers) are compiled into the test binary; the benchmark builds them in too.
-#include "tests/fixtures/delivery/delivery_fixtures.cpp"
 
 namespace {
 
@@ -21,12 +20,28 @@ enum Variant : int64_t {
   kStanding = 2,  // no finger: the vehicle stands on its lane
 };
 
+// Sounds nothing and keeps nothing: the default null backend records every call for tests.
+class SilentAudio : public engine::AudioBackend {
+ public:
+  void Play(engine::VoiceId, const engine::AudioClipPtr&, float, float, bool, float) override {}
+  void Stop(engine::VoiceId) override {}
+  void Pause(engine::VoiceId) override {}
+  void Resume(engine::VoiceId) override {}
+  void SetVolume(engine::VoiceId, float) override {}
+  void SetPitch(engine::VoiceId, float) override {}
+  void SetLoop(engine::VoiceId, bool) override {}
+};
+
 // The delivery scene with its vehicle on the loop map at 60 fps (the engine's 0.02 s physics
 // step), 10,000 frames per iteration after a warm-up lap, so every lane, trigger pair and cached
-// wait has been made once.
+// wait has been made once. Sound goes to a silent backend, so that only the run is counted. A
+// long run's log capture is full and each new line reuses a dropped line's storage; a short
+// capture, which the warm-up fills, starts the benchmark there.
 void BM_DeliveryRunFrame(benchmark::State& state) {
   const auto variant = static_cast<Variant>(state.range(0));
   engine::testing::TestWorld tw;
+  engine::AudioEngine::Current().SetBackend(std::make_unique<SilentAudio>());
+  tw.world().log().SetCaptureLimit(8);
   DeliveryScene scene = BuildDeliveryScene();
   LoopNetwork loop = BuildLoopNetwork();
   scene.mapManager->spawnedMap = loop.map;

@@ -82,6 +82,9 @@ TEST(BadMapTest, EachKindOfBadMapIsRejectedWithItsMessage) {
        "bad.json: tiles[0].lanes: the lanes of a roadEnd are fixed"},
       {"trap off a three-way", Map(R"({"at": [0, 0], "kind": "roadEnd", "open": "N", "way3Trap": true}, {"at": [0, 1], "kind": "roadEnd", "open": "S"})"),
        "bad.json: tiles[0].way3Trap: only a threeWay tile has a Way3Trap"},
+      {"a lane box that a probe reaches from a lane it does not lead into", Map(kPair, R"(, "tileSize": 4, "roadWidth": 2)"),
+       "bad.json: tile [0,0], lane out of the road end: a vehicle's probe on its straight path reaches the lane box of tile "
+       "[0,1], lane out of the road end, a lane it does not lead into"},
       {"scenery on the road", Map(kPair, R"(, "scenery": [{"name": "Shed", "cell": [0, 1], "size": [2, 2, 2]}])"),
        "bad.json: scenery[0]: scenery \"Shed\" stands on the road tile [0,1]"},
       {"scenery out of its cell", Map(kPair, R"(, "scenery": [{"name": "Shed", "cell": [1, 0], "size": [12, 2, 2]}])"),

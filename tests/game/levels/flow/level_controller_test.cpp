@@ -162,6 +162,16 @@ TEST_F(LevelFlowTest, TownLoadsSingleAndRaisesTheLevelEvent) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"unload MainMenu", "load MyTown", "OnLevelChanged"}));
 }
 
+TEST_F(LevelFlowTest, TheTownIsNotLoadedWhileALevelLoads) {
+  data->level = 1;
+  flow->LoadDeliverySceneMain();
+  flow->LoadMyTown();
+  flow->StartCoroutine(flow->LoadMyTownGameplay());
+  Finish();
+  for (const std::string& event : Take()) EXPECT_NE(event, "load MyTown");
+  EXPECT_TRUE(tw->scenes().GetSceneByName("map0")->isLoaded());
+}
+
 TEST_F(LevelFlowTest, PuzzleTriggerAndReload) {
   tw->scenes().AddToBuildList("m01", [](Scene&) { GameObject::Create("puzzle"); });
   std::vector<bool> triggers;
