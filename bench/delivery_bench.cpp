@@ -5,7 +5,10 @@
 
 #include "bench/frame_allocations.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/extras/indicator/indicator_target.h"
+#include "engine/ui/ui.h"
 #include "tests/fixtures/delivery/delivery_fixtures.h"
+#include "tests/fixtures/screens/level_screens_fixtures.h"
 #include "tests/harness/test_world.h"
 
 namespace {
@@ -18,6 +21,7 @@ enum Variant : int64_t {
   kDriving = 0,   // a finger held down, the vehicle lapping the loop
   kNoProbes = 1,  // the same with the road probes masked off (the trigger still finds lanes)
   kStanding = 2,  // no finger: the vehicle stands on its lane
+  kWithHud = 3,   // driving with the HUD on: level bar and stars, speed, mission, the arrow at a target
 };
 
 // Sounds nothing and keeps nothing: the default null backend records every call for tests.
@@ -49,6 +53,12 @@ void BM_DeliveryRunFrame(benchmark::State& state) {
   scene.controller->_SpawnedMapGamePlaysetup();
   auto* follower = scene.vehicles->spawnedVehicle->GetComponent<DeliveryMovement>();
   if (variant == kNoProbes) follower->roadMask = LayerMask::Nothing();
+  if (variant == kWithHud) {
+    BuildHud(engine::CreateCanvas("Canvas")->transform());
+    GameObject* target = GameObject::Create("Target");
+    target->transform()->SetPosition({0, 0, 20});
+    target->AddComponent<IndicatorTarget>();
+  }
   if (variant != kStanding) tw.input().Down(1, 0, {540, 1200});  // never lifted
 
   constexpr int kWarmUp = 1200;  // 20 s: more than two laps
@@ -68,6 +78,6 @@ void BM_DeliveryRunFrame(benchmark::State& state) {
   allocations.Report(state, frames);
   state.counters["units_per_second"] = distance / (frames / 60);
 }
-BENCHMARK(BM_DeliveryRunFrame)->Arg(kDriving)->Arg(kNoProbes)->Arg(kStanding)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeliveryRunFrame)->Arg(kDriving)->Arg(kNoProbes)->Arg(kStanding)->Arg(kWithHud)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

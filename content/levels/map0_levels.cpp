@@ -8,6 +8,7 @@
 #include "content/maps/night_lamps.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/world/world.h"
+#include "engine/extras/indicator/indicator_target.h"
 #include "engine/extras/vcam/virtual_camera.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh/mesh_filter.h"
@@ -146,6 +147,12 @@ GameObject* Marker(Transform* parent, const std::string& name, const LevelSpot& 
   return go;
 }
 
+// The HUD's arrow points at the oldest of these still shown: a parcel waits until picked up, a
+// customer's sign until served.
+const Color kPickUpArrow{1, 0.78f, 0.2f, 1};
+const Color kCustomerArrow{0.35f, 0.85f, 1, 1};
+void PointArrowAt(GameObject* go, Color color) { go->AddComponent<IndicatorTarget>()->SetColor(color); }
+
 struct Paints {
   MaterialPtr parcel = Paint("Parcel", Color(0.75f, 0.55f, 0.3f, 1));
   MaterialPtr customer = Paint("Customer", Color(0.3f, 0.4f, 0.8f, 1));
@@ -166,6 +173,7 @@ void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& sta
     GameObject* parcel = GameObject::Create("Parcel", pickUp->transform());
     Model(parcel->transform(), PrimitiveType::Cube, {0.8f, 0.8f, 0.8f}, {0, 0.6f, 0}, paints->parcel);
     pickUp->AddComponent<game::GetPackageGO>()->meshContainer = parcel;
+    PointArrowAt(parcel, kPickUpArrow);
   }
   for (size_t i = 0; i < plan.customers.size(); ++i) {
     const LevelPlan::Customer& c = plan.customers[i];
@@ -184,6 +192,7 @@ void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& sta
     GameObject* sign = GameObject::Create("Sign", npc->transform());
     Model(sign->transform(), PrimitiveType::Sphere, {0.4f, 0.4f, 0.4f}, {0, 2.3f, 0}, paints->sign);
     customer->signContainer = sign;
+    PointArrowAt(sign, kCustomerArrow);
     GameObject* package = GameObject::Create("Package", npc->transform());
     Model(package->transform(), PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0}, paints->parcel);
     package->SetActive(false);

@@ -47,7 +47,7 @@ class RenderSystem : public WorldSystem {
   };
   std::vector<Ref<Camera>> cameras_;  // in enabling order
   std::vector<Ref<Renderer>> renderers_;
-  std::vector<View> views_;  // the enabled cameras' frustums, remade each frame
+  std::vector<View> views_;  // kept between frames, so that a steady frame allocates nothing
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
-#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine {
 
@@ -34,6 +33,10 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> SortedCanvases() const;
   // Every enabled graphic under them, back to front.
   std::vector<DrawnGraphic> GraphicsInDrawOrder() const;
+  // The same into `out` (cleared first), whose storage a caller keeps so that steady frames
+  // allocate nothing.
+  void SortedCanvases(std::vector<Canvas*>& out) const;
+  void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
   // Called by Canvas when it is enabled and disabled.
   void Register(Canvas& canvas);
@@ -45,15 +48,15 @@ class CanvasSystem : public WorldSystem {
     uint64_t seq;
   };
   void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
-  void SortCanvases(std::vector<Canvas*>& out) const;
   static void SyncTree(GameObject& go);
 
   std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
-  // Buffers kept between frames so that a steady frame allocates nothing.
+  // Storage kept between frames. A refresh reached from inside a refresh (a layout changing the
+  // canvases) sorts into its own.
   mutable std::vector<const Entry*> heads_;
-  std::vector<Canvas*> sorted_;
-  LayoutRebuilder::Scratch layout_;
+  mutable std::vector<Canvas*> drawHeads_;
+  std::vector<Canvas*> refreshOrder_;
   bool refreshing_ = false;
 };
 

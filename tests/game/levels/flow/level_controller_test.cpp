@@ -50,6 +50,11 @@ class LevelFlowTest : public ::testing::Test {
     tw.Step();
     events.clear();
   }
+  // The events are class-wide: the handlers that write to this fixture go with it.
+  void TearDown() override {
+    LevelController::OnLevelChanged.Clear();
+    LevelController::OnPuzzleTrigger.Clear();
+  }
 
   void Play(int level) {
     data->level = level;
