@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/assets/data_assets.h"
 #include "content/content.h"
@@ -151,8 +152,10 @@ TEST_F(TownSceneTest, TheDemoSaveOpensWithThreeBuildingsAndTheirLooks) {
   ASSERT_TRUE(file);
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string error;
-  const std::optional<PrefsValues> values = DecodePrefs(text, error);
+  std::vector<std::string> dropped;
+  const std::optional<PrefsValues> values = DecodePrefs(text, error, dropped);
   ASSERT_TRUE(values) << error;
+  EXPECT_TRUE(dropped.empty());
   for (const auto& [key, value] : *values) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) Prefs::SetInt(key, *i);
     if (const auto* f = std::get_if<float>(&value)) Prefs::SetFloat(key, *f);
