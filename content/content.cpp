@@ -9,6 +9,7 @@
 #include "content/templates/manager_templates.h"
 #include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
+#include "content/town/town_content.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/delivery/devtools/fps_display.h"
@@ -24,6 +25,7 @@ void RegisterContent(engine::World& world) {
   RegisterTrafficTemplates(world.templates());
   RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
+  town::RegisterTownContent(world);
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
   puzzles::RegisterPuzzleResources();

@@ -10,6 +10,7 @@
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/town_scene.h"
 #include "engine/core/object/game_object.h"
 #include "game/levels/flow/map_scene_name.h"
 
@@ -26,7 +27,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList("Loading", BuildLoadingScene);
   scenes.AddToBuildList("MainMenu", BuildMainMenuScene);
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
-  scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
+  scenes.AddToBuildList(kTownSceneName, BuildTownScene);
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = game::MapSceneName(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
