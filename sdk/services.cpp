@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "sdk/ads/simulated_ads_network.h"
 #include "sdk/attribution/event_file_attribution.h"
 #include "sdk/attribution/http_attribution.h"
 #include "sdk/database/rest_database.h"
@@ -17,6 +18,7 @@ Services::Services(engine::World& world) : world_(world) {
 
 Services::~Services() {
   // Users first, then what they use.
+  ads_.reset();
   advertisingId_.reset();
   attribution_.reset();
   database_.reset();
@@ -30,7 +32,7 @@ Services& Services::Current() {
   return Of(*world);
 }
 
-bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_; }
+bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_; }
 
 void Services::Configure(ServiceSettings settings) {
   if (anyMade()) {
@@ -98,6 +100,13 @@ AdvertisingIdService& Services::advertisingId() {
   }
   return *advertisingId_;
 }
+
+AdsNetwork& Services::ads() {
+  if (!ads_) ads_ = std::make_unique<SimulatedAdsNetwork>(mainThread(), settings_.ads);
+  return *ads_;
+}
+
+void Services::UseAds(std::unique_ptr<AdsNetwork> ads) { ads_ = std::move(ads); }
 
 void Services::UseHttp(std::unique_ptr<HttpClient> http) { http_ = std::move(http); }
 void Services::UseDatabase(std::shared_ptr<RealtimeDatabase> database) { database_ = std::move(database); }

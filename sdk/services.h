@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/world/world.h"
+#include "sdk/ads/ads_network.h"
 #include "sdk/advertising/advertising_id.h"
 #include "sdk/attribution/attribution.h"
 #include "sdk/database/realtime_database.h"
@@ -19,6 +20,7 @@ namespace sdk {
 //   attribution()   attribution and analytics: the event file, or HTTP to attribution.url
 //   advertisingId() the device's advertising id: per-install, kept in the data directory
 //   lookups()       the public-IP and geolocation lookups at lookups.*_url
+//   ads()           the ad network: the simulator, as the "ads" settings say
 // None calls game code from a thread of its own: answers are Tasks that turn done on the main
 // thread. A new World has fresh services; they stop their threads when it goes.
 //
@@ -50,12 +52,14 @@ class Services : public engine::WorldSystem {
   Attribution& attribution();
   AdvertisingIdService& advertisingId();
   Lookups& lookups();
+  AdsNetwork& ads();
 
   // Tests and tools: put a stand-in of their own in place, before first use of that service.
   void UseHttp(std::unique_ptr<HttpClient> http);
   void UseDatabase(std::shared_ptr<RealtimeDatabase> database);
   void UseAttribution(std::unique_ptr<Attribution> attribution);
   void UseAdvertisingId(std::unique_ptr<AdvertisingIdService> advertisingId);
+  void UseAds(std::unique_ptr<AdsNetwork> ads);
 
   engine::MainThreadDispatcher& mainThread() { return world_.dispatcher(); }
 
@@ -71,6 +75,7 @@ class Services : public engine::WorldSystem {
   std::shared_ptr<RealtimeDatabase> database_;
   std::unique_ptr<Attribution> attribution_;
   std::unique_ptr<AdvertisingIdService> advertisingId_;
+  std::unique_ptr<AdsNetwork> ads_;
 };
 
 }  // namespace sdk

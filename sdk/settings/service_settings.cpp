@@ -61,6 +61,19 @@ void ReadServer(SettingsObject s, ServerSettings& server) {
   s.Finish();
 }
 
+void ReadAds(SettingsObject s, AdsSettings& ads) {
+  ads.fillPercent = static_cast<int>(s.Integer("fill_percent", ads.fillPercent, 0, 100));
+  ads.latencyMs = static_cast<int>(s.Integer("latency_ms", ads.latencyMs, 0, 60000));
+  ads.loadFailPercent = static_cast<int>(s.Integer("load_fail_percent", ads.loadFailPercent, 0, 100));
+  ads.showFailPercent = static_cast<int>(s.Integer("show_fail_percent", ads.showFailPercent, 0, 100));
+  ads.earnReward = s.Flag("reward", ads.earnReward);
+  ads.showMs = static_cast<int>(s.Integer("show_ms", ads.showMs, 0, 600000));
+  ads.paidMicros = s.Integer("paid_micros", ads.paidMicros, 0, INT64_MAX);
+  ads.currency = s.Text("currency", ads.currency);
+  ads.seed = static_cast<std::uint64_t>(s.Integer("seed", static_cast<std::int64_t>(ads.seed), 0, INT64_MAX));
+  s.Finish();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ServiceSettings::Under(const std::optional<std::filesystem::path>& dataDir,
@@ -96,6 +109,7 @@ ServiceSettings ParseServiceSettings(std::string_view json, const std::string& f
   }
   ReadLookups(root.Section("lookups"), settings.http, settings.lookups);
   ReadServer(root.Section("server"), settings.server);
+  ReadAds(root.Section("ads"), settings.ads);
   root.Finish();
   return settings;
 }

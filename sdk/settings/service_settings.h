@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +21,9 @@ namespace sdk {
 //     "attribution": {"backend": "file" | "http", "file": "events.jsonl", "url": "URL", "key": "K"},
 //     "advertising_id": {"limit_tracking": false},
 //     "lookups": {"ip_url": "URL", "geolocation_url": "URL"},
-//     "server": {"host": "127.0.0.1", "port": 8765, "country": "ZZ"}
+//     "server": {"host": "127.0.0.1", "port": 8765, "country": "ZZ"},
+//     "ads": {"fill_percent": 100, "latency_ms": 0, "load_fail_percent": 0, "show_fail_percent": 0,
+//             "reward": true, "show_ms": 0, "paid_micros": 1000, "currency": "USD", "seed": 1}
 //   }
 //
 // Secrets (database.token, attribution.key) come from the file or, when it leaves them out, from
@@ -72,6 +75,21 @@ struct ServerSettings {
   std::string country = "ZZ";
 };
 
+// The ad network simulator. "reward": false closes every rewarded ad early, without a reward.
+struct AdsSettings {
+  int fillPercent = 100;
+  int latencyMs = 0;
+  int loadFailPercent = 0;
+  int showFailPercent = 0;
+  bool earnReward = true;
+  int showMs = 0;
+  std::int64_t paidMicros = 1000;
+  std::string currency = "USD";
+  double rewardAmount = 1;
+  std::string rewardType = "coins";
+  std::uint64_t seed = 1;
+};
+
 struct ServiceSettings {
   std::optional<std::filesystem::path> dataDir;
   HttpSettings http;
@@ -80,6 +98,7 @@ struct ServiceSettings {
   AdvertisingIdSettings advertisingId;
   LookupSettings lookups;
   ServerSettings server;
+  AdsSettings ads;
 
   // `file` under `dataDir` when relative; nullopt for a relative file without a data directory.
   static std::optional<std::filesystem::path> Under(const std::optional<std::filesystem::path>& dataDir,
