@@ -9,6 +9,7 @@
 #include "sdk/database/sqlite_database.h"
 #include "sdk/http/curl_http_client.h"
 #include "sdk/identity/install_id.h"
+#include "sdk/purchasing/sandbox_store.h"
 
 namespace sdk {
 
@@ -18,6 +19,7 @@ Services::Services(engine::World& world) : world_(world) {
 
 Services::~Services() {
   // Users first, then what they use.
+  store_.reset();
   ads_.reset();
   advertisingId_.reset();
   attribution_.reset();
@@ -32,7 +34,7 @@ Services& Services::Current() {
   return Of(*world);
 }
 
-bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_; }
+bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_ || store_; }
 
 void Services::Configure(ServiceSettings settings) {
   if (anyMade()) {
@@ -105,6 +107,23 @@ AdsNetwork& Services::ads() {
   if (!ads_) ads_ = std::make_unique<SimulatedAdsNetwork>(mainThread(), settings_.ads);
   return *ads_;
 }
+
+PurchasingStore& Services::store() {
+  if (!store_) {
+    const PurchasingSettings& p = settings_.purchasing;
+    std::string error;
+    store_ = std::make_unique<SandboxStore>(mainThread(), p, DataFile(p.ledgerFile), DataFile(p.keyFile), &error);
+    if (!error.empty()) world_.log().Warning("purchasing: " + error);
+  }
+  return *store_;
+}
+
+std::string Services::receiptKey() {
+  if (!settings_.purchasing.publicKey.empty()) return settings_.purchasing.publicKey;
+  return store().ReceiptPublicKey();
+}
+
+void Services::UseStore(std::unique_ptr<PurchasingStore> store) { store_ = std::move(store); }
 
 void Services::UseAds(std::unique_ptr<AdsNetwork> ads) { ads_ = std::move(ads); }
 

@@ -10,6 +10,7 @@
 #include "sdk/database/realtime_database.h"
 #include "sdk/http/http_client.h"
 #include "sdk/lookups/lookups.h"
+#include "sdk/purchasing/purchasing_store.h"
 #include "sdk/settings/service_settings.h"
 
 namespace sdk {
@@ -21,6 +22,8 @@ namespace sdk {
 //   advertisingId() the device's advertising id: per-install, kept in the data directory
 //   lookups()       the public-IP and geolocation lookups at lookups.*_url
 //   ads()           the ad network: the simulator, as the "ads" settings say
+//   store()         the purchasing sandbox, its ledger and key in the data directory
+//   receiptKey()    the key receipts are checked under: purchasing.public_key, else the store's
 // None calls game code from a thread of its own: answers are Tasks that turn done on the main
 // thread. A new World has fresh services; they stop their threads when it goes.
 //
@@ -53,6 +56,8 @@ class Services : public engine::WorldSystem {
   AdvertisingIdService& advertisingId();
   Lookups& lookups();
   AdsNetwork& ads();
+  PurchasingStore& store();
+  std::string receiptKey();
 
   // Tests and tools: put a stand-in of their own in place, before first use of that service.
   void UseHttp(std::unique_ptr<HttpClient> http);
@@ -60,6 +65,7 @@ class Services : public engine::WorldSystem {
   void UseAttribution(std::unique_ptr<Attribution> attribution);
   void UseAdvertisingId(std::unique_ptr<AdvertisingIdService> advertisingId);
   void UseAds(std::unique_ptr<AdsNetwork> ads);
+  void UseStore(std::unique_ptr<PurchasingStore> store);
 
   engine::MainThreadDispatcher& mainThread() { return world_.dispatcher(); }
 
@@ -76,6 +82,7 @@ class Services : public engine::WorldSystem {
   std::unique_ptr<Attribution> attribution_;
   std::unique_ptr<AdvertisingIdService> advertisingId_;
   std::unique_ptr<AdsNetwork> ads_;
+  std::unique_ptr<PurchasingStore> store_;
 };
 
 }  // namespace sdk

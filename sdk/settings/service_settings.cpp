@@ -74,6 +74,22 @@ void ReadAds(SettingsObject s, AdsSettings& ads) {
   s.Finish();
 }
 
+void ReadPurchasing(SettingsObject s, PurchasingSettings& p) {
+  const std::string outcome = s.Choice("outcome", {"complete", "cancel", "decline"}, "complete");
+  p.outcome = outcome == "cancel"    ? PurchasingSettings::Outcome::Cancel
+              : outcome == "decline" ? PurchasingSettings::Outcome::Decline
+                                     : PurchasingSettings::Outcome::Complete;
+  p.locale = s.Choice("locale", {"en_US", "de_DE", "pt_BR", "ja_JP"}, p.locale);
+  p.publicKey = s.Text("public_key", p.publicKey);
+  if (!p.publicKey.empty() && (p.publicKey.size() != 64 ||
+                               p.publicKey.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)) {
+    s.Fail("public_key", "must be a 32-byte key in hex");
+  }
+  p.keyFile = s.Text("key_file", p.keyFile.string());
+  p.ledgerFile = s.Text("ledger_file", p.ledgerFile.string());
+  s.Finish();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ServiceSettings::Under(const std::optional<std::filesystem::path>& dataDir,
@@ -110,6 +126,7 @@ ServiceSettings ParseServiceSettings(std::string_view json, const std::string& f
   ReadLookups(root.Section("lookups"), settings.http, settings.lookups);
   ReadServer(root.Section("server"), settings.server);
   ReadAds(root.Section("ads"), settings.ads);
+  ReadPurchasing(root.Section("purchasing"), settings.purchasing);
   root.Finish();
   return settings;
 }

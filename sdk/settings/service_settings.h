@@ -23,7 +23,9 @@ namespace sdk {
 //     "lookups": {"ip_url": "URL", "geolocation_url": "URL"},
 //     "server": {"host": "127.0.0.1", "port": 8765, "country": "ZZ"},
 //     "ads": {"fill_percent": 100, "latency_ms": 0, "load_fail_percent": 0, "show_fail_percent": 0,
-//             "reward": true, "show_ms": 0, "paid_micros": 1000, "currency": "USD", "seed": 1}
+//             "reward": true, "show_ms": 0, "paid_micros": 1000, "currency": "USD", "seed": 1},
+//     "purchasing": {"outcome": "complete" | "cancel" | "decline", "locale": "en_US" | "de_DE" | "pt_BR" | "ja_JP",
+//                    "public_key": "HEX", "key_file": "store_key.pem", "ledger_file": "purchases.json"}
 //   }
 //
 // Secrets (database.token, attribution.key) come from the file or, when it leaves them out, from
@@ -90,6 +92,17 @@ struct AdsSettings {
   std::uint64_t seed = 1;
 };
 
+// The purchasing sandbox. The game checks receipts under public_key (an Ed25519 key in hex); left
+// out, it is the sandbox's own, whose private half stays in key_file.
+struct PurchasingSettings {
+  enum class Outcome { Complete, Cancel, Decline };
+  Outcome outcome = Outcome::Complete;
+  std::string locale = "en_US";
+  std::string publicKey;
+  std::filesystem::path keyFile = "store_key.pem";
+  std::filesystem::path ledgerFile = "purchases.json";
+};
+
 struct ServiceSettings {
   std::optional<std::filesystem::path> dataDir;
   HttpSettings http;
@@ -99,6 +112,7 @@ struct ServiceSettings {
   LookupSettings lookups;
   ServerSettings server;
   AdsSettings ads;
+  PurchasingSettings purchasing;
 
   // `file` under `dataDir` when relative; nullopt for a relative file without a data directory.
   static std::optional<std::filesystem::path> Under(const std::optional<std::filesystem::path>& dataDir,
