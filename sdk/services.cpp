@@ -19,6 +19,8 @@ Services::Services(engine::World& world) : world_(world) {
 
 Services::~Services() {
   // Users first, then what they use.
+  games_.reset();
+  signIn_.reset();
   store_.reset();
   ads_.reset();
   advertisingId_.reset();
@@ -34,7 +36,7 @@ Services& Services::Current() {
   return Of(*world);
 }
 
-bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_ || store_; }
+bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_ || store_ || signIn_ || games_; }
 
 void Services::Configure(ServiceSettings settings) {
   if (anyMade()) {
@@ -122,6 +124,18 @@ std::string Services::receiptKey() {
   if (!settings_.purchasing.publicKey.empty()) return settings_.purchasing.publicKey;
   return store().ReceiptPublicKey();
 }
+
+SocialSignIn& Services::signIn() {
+  if (!signIn_) signIn_ = std::make_unique<LocalSocialSignIn>(mainThread(), attribution(), http(), settings_.signIn);
+  return *signIn_;
+}
+
+GamesService& Services::games() {
+  if (!games_) games_ = std::make_unique<LocalGamesService>(mainThread(), settings_.games);
+  return *games_;
+}
+
+void Services::UseSignIn(std::unique_ptr<SocialSignIn> signIn) { signIn_ = std::move(signIn); }
 
 void Services::UseStore(std::unique_ptr<PurchasingStore> store) { store_ = std::move(store); }
 

@@ -12,6 +12,7 @@
 #include "sdk/lookups/lookups.h"
 #include "sdk/purchasing/purchasing_store.h"
 #include "sdk/settings/service_settings.h"
+#include "sdk/signin/social_sign_in.h"
 
 namespace sdk {
 
@@ -24,6 +25,7 @@ namespace sdk {
 //   ads()           the ad network: the simulator, as the "ads" settings say
 //   store()         the purchasing sandbox, its ledger and key in the data directory
 //   receiptKey()    the key receipts are checked under: purchasing.public_key, else the store's
+//   signIn()        the social sign-in, games()  the games service: local profiles from settings
 // None calls game code from a thread of its own: answers are Tasks that turn done on the main
 // thread. A new World has fresh services; they stop their threads when it goes.
 //
@@ -58,6 +60,8 @@ class Services : public engine::WorldSystem {
   AdsNetwork& ads();
   PurchasingStore& store();
   std::string receiptKey();
+  SocialSignIn& signIn();
+  GamesService& games();
 
   // Tests and tools: put a stand-in of their own in place, before first use of that service.
   void UseHttp(std::unique_ptr<HttpClient> http);
@@ -66,6 +70,7 @@ class Services : public engine::WorldSystem {
   void UseAdvertisingId(std::unique_ptr<AdvertisingIdService> advertisingId);
   void UseAds(std::unique_ptr<AdsNetwork> ads);
   void UseStore(std::unique_ptr<PurchasingStore> store);
+  void UseSignIn(std::unique_ptr<SocialSignIn> signIn);
 
   engine::MainThreadDispatcher& mainThread() { return world_.dispatcher(); }
 
@@ -83,6 +88,8 @@ class Services : public engine::WorldSystem {
   std::unique_ptr<AdvertisingIdService> advertisingId_;
   std::unique_ptr<AdsNetwork> ads_;
   std::unique_ptr<PurchasingStore> store_;
+  std::unique_ptr<SocialSignIn> signIn_;
+  std::unique_ptr<GamesService> games_;
 };
 
 }  // namespace sdk

@@ -90,6 +90,28 @@ void ReadPurchasing(SettingsObject s, PurchasingSettings& p) {
   s.Finish();
 }
 
+void ReadSignIn(SettingsObject s, const HttpSettings& http, const EnvironmentLookup& env, SignInSettings& in) {
+  in.initFails = s.Flag("init_fails", in.initFails);
+  in.outcome = s.Choice("outcome", {"login", "cancel"}, "login") == "cancel" ? SignInSettings::Outcome::Cancel
+                                                                           : SignInSettings::Outcome::Login;
+  in.userId = s.Text("user_id", in.userId);
+  in.userName = s.Text("user_name", in.userName);
+  in.nameFails = s.Flag("name_fails", in.nameFails);
+  in.graphUrl = ReadUrl(s, "graph_url", http, true);
+  in.token = s.SecretText("token", "KERBSPRINT_SIGNIN_TOKEN", env);
+  s.Finish();
+}
+
+void ReadGames(SettingsObject s, GamesSettings& g) {
+  const std::string status = s.Choice("status", {"success", "canceled", "failed"}, "success");
+  g.status = status == "canceled" ? SignInStatus::Canceled
+             : status == "failed" ? SignInStatus::InternalError
+                                  : SignInStatus::Success;
+  g.userId = s.Text("user_id", g.userId);
+  g.userName = s.Text("user_name", g.userName);
+  s.Finish();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ServiceSettings::Under(const std::optional<std::filesystem::path>& dataDir,
@@ -127,6 +149,8 @@ ServiceSettings ParseServiceSettings(std::string_view json, const std::string& f
   ReadServer(root.Section("server"), settings.server);
   ReadAds(root.Section("ads"), settings.ads);
   ReadPurchasing(root.Section("purchasing"), settings.purchasing);
+  ReadSignIn(root.Section("sign_in"), settings.http, env, settings.signIn);
+  ReadGames(root.Section("games"), settings.games);
   root.Finish();
   return settings;
 }

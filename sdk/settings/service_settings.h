@@ -25,7 +25,10 @@ namespace sdk {
 //     "ads": {"fill_percent": 100, "latency_ms": 0, "load_fail_percent": 0, "show_fail_percent": 0,
 //             "reward": true, "show_ms": 0, "paid_micros": 1000, "currency": "USD", "seed": 1},
 //     "purchasing": {"outcome": "complete" | "cancel" | "decline", "locale": "en_US" | "de_DE" | "pt_BR" | "ja_JP",
-//                    "public_key": "HEX", "key_file": "store_key.pem", "ledger_file": "purchases.json"}
+//                    "public_key": "HEX", "key_file": "store_key.pem", "ledger_file": "purchases.json"},
+//     "sign_in": {"init_fails": false, "outcome": "login" | "cancel", "user_id": "ID", "user_name": "NAME",
+//                 "name_fails": false, "graph_url": "URL", "token": "T"},
+//     "games": {"status": "success" | "canceled" | "failed", "user_id": "ID", "user_name": "NAME"}
 //   }
 //
 // Secrets (database.token, attribution.key) come from the file or, when it leaves them out, from
@@ -103,6 +106,27 @@ struct PurchasingSettings {
   std::filesystem::path ledgerFile = "purchases.json";
 };
 
+// The social sign-in's local profile; with graph_url the name request goes there, the token
+// (or KERBSPRINT_SIGNIN_TOKEN) as a bearer.
+struct SignInSettings {
+  enum class Outcome { Login, Cancel };
+  bool initFails = false;
+  Outcome outcome = Outcome::Login;
+  std::string userId = "1000000000000001";
+  std::string userName = "Local Player";
+  bool nameFails = false;
+  std::string graphUrl;
+  Secret token;
+};
+
+enum class SignInStatus { Success, Canceled, InternalError };
+
+struct GamesSettings {
+  SignInStatus status = SignInStatus::Success;
+  std::string userId = "g0000000001";
+  std::string userName = "Local Player";
+};
+
 struct ServiceSettings {
   std::optional<std::filesystem::path> dataDir;
   HttpSettings http;
@@ -113,6 +137,8 @@ struct ServiceSettings {
   ServerSettings server;
   AdsSettings ads;
   PurchasingSettings purchasing;
+  SignInSettings signIn;
+  GamesSettings games;
 
   // `file` under `dataDir` when relative; nullopt for a relative file without a data directory.
   static std::optional<std::filesystem::path> Under(const std::optional<std::filesystem::path>& dataDir,
