@@ -112,7 +112,13 @@ void SandboxStore::SaveLedger() const {
   std::filesystem::rename(temp, *ledgerFile_, ec);
 }
 
-void SandboxStore::SetCatalogue(std::vector<ProductDefinition> catalogue) { catalogue_ = std::move(catalogue); }
+void SandboxStore::SetCatalogue(std::vector<ProductDefinition> catalogue) {
+  catalogue_ = std::move(catalogue);
+  // Subscribers that came before the catalogue get their pending purchases now.
+  std::set<std::string> products;
+  for (const auto& [id, s] : subscribers_) products.insert(s.productId);
+  for (const std::string& product : products) RedeliverPending(product);
+}
 
 Product SandboxStore::Priced(const ProductDefinition& def) const {
   const PriceLocale& l = LocaleOf(settings_.locale);
