@@ -1,12 +1,14 @@
 #include "content/content.h"
 
 #include "content/assets/data_assets.h"
+#include "content/assets/store_catalogue.h"
 #include "content/levels/map0_levels.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
+#include "sdk/services.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/delivery/devtools/fps_display.h"
 #include "game/foundation/bootstrapper.h"
@@ -21,6 +23,7 @@ void RegisterContent(engine::World& world) {
   RegisterMap0Details(world.templates());
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
+  sdk::Services::Of(world).SetStoreCatalogue(StoreCatalogue());
 }
 
 void StartGame(engine::World& world, const GameStart& start) {

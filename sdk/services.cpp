@@ -116,8 +116,14 @@ PurchasingStore& Services::store() {
     std::string error;
     store_ = std::make_unique<SandboxStore>(mainThread(), p, DataFile(p.ledgerFile), DataFile(p.keyFile), &error);
     if (!error.empty()) world_.log().Warning("purchasing: " + error);
+    store_->SetCatalogue(catalogue_);
   }
   return *store_;
+}
+
+void Services::SetStoreCatalogue(std::vector<ProductDefinition> catalogue) {
+  catalogue_ = std::move(catalogue);
+  if (store_) store_->SetCatalogue(catalogue_);
 }
 
 std::string Services::receiptKey() {

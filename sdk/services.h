@@ -59,6 +59,8 @@ class Services : public engine::WorldSystem {
   Lookups& lookups();
   AdsNetwork& ads();
   PurchasingStore& store();
+  // The products the store sells; kept until the store is made. Not a use of the services.
+  void SetStoreCatalogue(std::vector<ProductDefinition> catalogue);
   std::string receiptKey();
   SocialSignIn& signIn();
   GamesService& games();
@@ -88,6 +90,7 @@ class Services : public engine::WorldSystem {
   std::unique_ptr<AdvertisingIdService> advertisingId_;
   std::unique_ptr<AdsNetwork> ads_;
   std::unique_ptr<PurchasingStore> store_;
+  std::vector<ProductDefinition> catalogue_;
   std::unique_ptr<SocialSignIn> signIn_;
   std::unique_ptr<GamesService> games_;
 };
