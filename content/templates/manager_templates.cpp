@@ -9,6 +9,7 @@
 #include "game/levels/flow/level_controller.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
+#include "game/services/rank_manager.h"
 #include "game/shared/delivery_data_transfer_obj.h"
 
 namespace content {
@@ -81,6 +82,7 @@ void BuildAdsManager(GameObject& root) {
 
 void BuildDataLog(GameObject& root) {
   auto* log = root.AddComponent<game::DataLogManager>();
+  root.AddComponent<game::RankManager>();
   log->UserDataValue = Assets::Load<game::UserDataScriptableObject>(kUserData);
   log->MoneyDisplayValue = Assets::Load<game::MoneyDisplayData>(kMoneyData);
 }
