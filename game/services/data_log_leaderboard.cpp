@@ -16,6 +16,19 @@ RankManager* Ranks(const char* when) {
 
 }  // namespace
 
+sdk::DatabaseQuery BoardQuery(const sdk::DatabaseReference& root, int rows) {
+  return root.Child("Leaderboard").OrderByChild("RankingPoint").LimitToLast(rows);
+}
+
+std::vector<Rank> BoardRanks(const sdk::DataSnapshot& board) {
+  std::vector<Rank> ranks;
+  const std::vector<sdk::DataSnapshot>& children = board.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    ranks.emplace_back(it->Child("RankingName").Text(), it->Child("Country").Text(), it->Child("RankingPoint").Text());
+  }
+  return ranks;
+}
+
 void DataLogManager::UpdateLeaderboard() {
   if (!DBreference || !UserDataValue) return;
   const std::string& userId = UserDataValue->UserID;
@@ -50,8 +63,7 @@ void DataLogManager::LoadData() {
   if (!ranks) return;
   ranks->ClearList();
   if (!DBreference) return;
-  // The last 50 by "RankingPoint" are the highest, in ascending order.
-  DBreference.Child("Leaderboard").OrderByChild("RankingPoint").LimitToLast(kBoardRows).GetValueAsync().Then(
+  BoardQuery(DBreference, kBoardRows).GetValueAsync().Then(
       [](const sdk::TaskState<sdk::DataSnapshot>& read) {
         if (!read.ok()) {
           Debug::Log("Error" + read.error());
@@ -59,11 +71,7 @@ void DataLogManager::LoadData() {
         }
         RankManager* ranks = Ranks("at the answer");
         if (!ranks) return;
-        const std::vector<sdk::DataSnapshot>& children = read.value().Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-          ranks->AddRankData(Rank(it->Child("RankingName").Text(), it->Child("Country").Text(),
-                                  it->Child("RankingPoint").Text()));
-        }
+        for (Rank& rank : BoardRanks(read.value())) ranks->AddRankData(std::move(rank));
       });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/base/static_instance.h"
+#include "sdk/database/realtime_database.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ class RankData {
  public:
   std::vector<Rank> ranks;
 };
+
+// The board's read: the "Leaderboard" children with the 50 highest "RankingPoint"s (the last 50 in
+// the database's ascending order), and its rows highest first, each child read as its text.
+sdk::DatabaseQuery BoardQuery(const sdk::DatabaseReference& root, int rows = 50);
+std::vector<Rank> BoardRanks(const sdk::DataSnapshot& board);
 
 // The board's rows of the last load, on the persistent "DataLog" object.
 class RankManager : public StaticInstance<RankManager> {
