@@ -3,8 +3,10 @@
 #include "content/assets/data_assets.h"
 #include "content/assets/store_catalogue.h"
 #include "content/levels/map0_levels.h"
+#include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
+#include "content/scenes/screens/level_screens.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
@@ -20,9 +22,11 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
+  puzzles::RegisterPuzzleResources();
   sdk::Services::Of(world).SetStoreCatalogue(StoreCatalogue());
 }
 

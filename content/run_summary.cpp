@@ -1,7 +1,10 @@
 #include "content/run_summary.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
+#include "engine/core/world/world.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
 
@@ -20,17 +23,39 @@ bool ReachedEndOfRoad() {
   return detail && detail->endRoadGO && detail->endRoadGO->onEndPosSet;
 }
 
-std::string RunSummary(engine::World&) {
+namespace {
+// The last puzzle a customer took back, from its line "Puzzle <id> Done" (or "Failed"):
+// ", puzzle <id> done"; nothing when no puzzle ended.
+std::string LastPuzzle(engine::World& world) {
+  constexpr std::string_view kPrefix = "Puzzle ";
+  std::string found;
+  for (const engine::LogLine& line : world.log().Snapshot()) {
+    const std::string& m = line.message;
+    if (m.rfind(kPrefix, 0) != 0) continue;
+    const size_t space = m.find(' ', kPrefix.size());
+    if (space == std::string::npos) continue;
+    const std::string outcome = m.substr(space + 1);
+    if (outcome != "Done" && outcome != "Failed") continue;
+    found = ", puzzle " + m.substr(kPrefix.size(), space - kPrefix.size()) + (outcome == "Done" ? " done" : " failed");
+  }
+  return found;
+}
+}  // namespace
+
+std::string RunSummary(engine::World& world) {
   game::DeliveryController* run = game::DeliveryController::Instance();
   if (!run) return "no delivery run";
   const game::MapDetail* detail = CurrentDetail();
-  const int level = run->deliveryDataTransferObj ? run->deliveryDataTransferObj->level : 0;
+  const int level = game::DeliveryController::CurrentLevel();
   const size_t customers = detail ? detail->givePackageGOs.size() : 0;
   char text[256];
   std::snprintf(text, sizeof text, "level %d: packages delivered %d of %zu (picked up %d), crashes %d, play time %.1f s, end of the road %s",
                 level, run->deliveryDoneCount, customers, run->deliveryInBag, run->crashCount, run->playTime,
                 ReachedEndOfRoad() ? "reached" : "not reached");
-  return text;
+  std::string summary = text;
+  const std::string puzzle = LastPuzzle(world);
+  if (!puzzle.empty()) summary += puzzle + ", puzzle cash " + std::to_string(run->puzzleCash);
+  return summary;
 }
 
 }  // namespace content

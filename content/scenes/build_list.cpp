@@ -4,11 +4,14 @@
 
 #include "content/levels/map0_levels.h"
 #include "content/maps/map_scene.h"
+#include "content/puzzles/m01_scene.h"
+#include "content/puzzles/m02_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "engine/core/object/game_object.h"
+#include "game/levels/flow/map_scene_name.h"
 
 namespace content {
 
@@ -25,10 +28,19 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
-    std::string name = "map" + std::to_string(map);
+    std::string name = game::MapSceneName(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
-  for (const char* puzzle : kPuzzleIds) scenes.AddToBuildList(puzzle, Placeholder(puzzle));
+  for (const char* puzzle : kPuzzleIds) {
+    const std::string id = puzzle;
+    if (id == puzzles::kRoadRepairScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRoadRepairScene);
+    } else if (id == puzzles::kDragToSlotScene) {
+      scenes.AddToBuildList(id, puzzles::BuildDragToSlotScene);
+    } else {
+      scenes.AddToBuildList(id, Placeholder(id));
+    }
+  }
   scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/assets/data_assets.h"
+#include "content/puzzles/puzzle_pictures.h"
+#include "content/scenes/screens/level_screens.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -21,6 +23,7 @@
 #include "game/delivery/vehicle/unused_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/foundation/authoring.h"
+#include "game/levels/screens/hud/puzzle_hiders.h"
 #include "game/levels/screens/end_game_ui.h"
 #include "game/puzzles/shared/puzzle_ui.h"
 
@@ -83,40 +86,58 @@ void BuildInputAndSound() {
   sound->TiengDamXe = AudioClip::Create("crash", 1.0f);
 }
 
-// The puzzle offer and the win screen, both hidden until the run opens them.
+// The puzzle offer and the level screens; the offer and the win screen are hidden until the run
+// opens them.
 void BuildScreens() {
   GameObject* canvasGO = ui::ScreenCanvas("DeliveryCanvas", 10);
 
   GameObject* managerGO = GameObject::Create("DeliveryUIManager", canvasGO->transform());
   auto* uiManager = managerGO->AddComponent<game::DeliveryUIManager>();
 
+  // The offer is drawn with the puzzles' painted pictures: an image without a sprite draws nothing.
   auto* dim = CreateUIObject<Image>("PuzzleDim", canvasGO->transform());
+  dim->SetSprite(puzzles::pictures::Plain());
   dim->SetColor(Color(0, 0, 0, 0.6f));
   Stretch(dim->gameObject());
   dim->SetEnabled(false);
 
-  auto* panel = ui::Panel("PuzzlePopup", canvasGO->transform(), {0, 0}, {900, 700}, Color(0.97f, 0.95f, 0.9f, 1));
+  // Sized for the portrait reference screen.
+  auto* panel = ui::Panel("PuzzlePopup", canvasGO->transform(), {0, 0}, {500, 560}, Color::white());
+  panel->SetSprite(puzzles::pictures::Panel());
   GameObject* offer = panel->gameObject();
   auto* puzzle = offer->AddComponent<game::PuzzleUI>();
   puzzle->popup = offer;
   puzzle->puzzleDimBG = dim;
-  puzzle->popupTitleText = Label("Title", offer->transform(), {0, 260}, {800, 80}, 48);
-  puzzle->contentText = Label("Content", offer->transform(), {0, 40}, {800, 300}, 36);
-  puzzle->adBttn = ButtonObject("AdButton", offer->transform(), {-150, -250}, "Skip (ad)");
-  puzzle->okBttn = ButtonObject("OkButton", offer->transform(), {150, -250}, "Play");
-  puzzle->closeBttn = ButtonObject("CloseButton", offer->transform(), {400, 300}, "X");
+  puzzle->popupTitleText = Label("Title", offer->transform(), {-25, 210}, {360, 70}, 36);  // clear of the close button
+  puzzle->contentText = Label("Content", offer->transform(), {0, 30}, {440, 260}, 30);
+  puzzle->adBttn = ButtonObject("AdButton", offer->transform(), {-115, -205}, "Skip (ad)", {210, 84});
+  puzzle->okBttn = ButtonObject("OkButton", offer->transform(), {115, -205}, "Play", {210, 84});
+  puzzle->closeBttn = ButtonObject("CloseButton", offer->transform(), {205, 235}, "X", {70, 70});
   puzzle->puzzleCash = 2000;
+  const struct {
+    GameObject* button;
+    const char* face;
+    Color color;
+  } faces[] = {{puzzle->adBttn.get(), "offer_ad", Color(0.96f, 0.58f, 0.15f, 1)},
+               {puzzle->okBttn.get(), "offer_ok", Color(0.25f, 0.7f, 0.35f, 1)},
+               {puzzle->closeBttn.get(), "offer_close", Color(0.85f, 0.3f, 0.25f, 1)}};
+  for (const auto& f : faces) {
+    auto* face = f.button->GetComponent<Image>();
+    face->SetSprite(puzzles::pictures::Button(f.face, f.color));
+    face->SetColor(Color::white());
+    if (Transform* caption = f.button->transform()->Find("Caption")) {
+      caption->GetComponent<Text>()->alignment = TextAnchor::MiddleCenter;
+    }
+  }
+  puzzle->popupTitleText->alignment = TextAnchor::MiddleCenter;
+  puzzle->adBttn->GetComponent<Button>()->onClick.Add([puzzle] { puzzle->_RewardAd(); }, puzzle);
+  puzzle->okBttn->GetComponent<Button>()->onClick.Add([puzzle] { puzzle->_LoadPuzzleScene(); }, puzzle);
+  puzzle->closeBttn->GetComponent<Button>()->onClick.Add([puzzle] { puzzle->_CloseButton(); }, puzzle);
   offer->SetActive(false);
 
-  auto* endPanel = CreateUIObject<Image>("EndGame", canvasGO->transform());
-  endPanel->SetColor(Color(0.1f, 0.12f, 0.18f, 0.85f));
-  Stretch(endPanel->gameObject());
-  Label("Title", endPanel->transform(), {0, 200}, {800, 120}, 72)->SetText("Delivered!");
-  endPanel->gameObject()->SetActive(false);
-  auto* endGame = endPanel->gameObject()->AddComponent<game::EndGameUI>();
-
   uiManager->puzzleUI = puzzle;
-  uiManager->endGameUI = endGame;
+  // The win screen with the other level screens, each of those on a canvas of its own.
+  uiManager->endGameUI = BuildLevelScreens(canvasGO->transform());
 }
 
 }  // namespace
@@ -125,6 +146,7 @@ void BuildDeliveryScene(Scene&) {
   // Managers the puzzle hide-away switches off live under one root, so that coming back
   // re-enables the controller (its OnEnable is the return from a puzzle).
   GameObject* root = GameObject::Create("DeliveryManagers");
+  root->AddComponent<game::DeliverToPuzzleController>();
   auto* controller = Child(root->transform(), "DeliveryController")->AddComponent<game::DeliveryController>();
   controller->deliveryDataTransferObj = Assets::Load<game::DeliveryDataTransferObj>(kDeliveryData);
   controller->moneyDisplayDataObj = Assets::Load<game::MoneyDisplayData>(kMoneyData);

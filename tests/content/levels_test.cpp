@@ -76,21 +76,40 @@ TEST(LevelPlansTest, GrowHarderAndCarryPuzzlesAndNights) {
   EXPECT_GT(nights, 0);
 }
 
-TEST(RecordedInputTest, FinishesLevelOne) {
-  const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content/recordings/level1.input";
+// The recordings of content/recordings, each played from its level's start to the end of the road.
+struct Recording {
+  const char* file;
+  int level;
+  int frames;           // enough to reach the end
+  const char* summary;  // what the run's summary ends with
+};
+
+class RecordedInputTest : public ::testing::TestWithParam<Recording> {};
+
+TEST_P(RecordedInputTest, ReachesTheEndOfTheRoad) {
+  const Recording& r = GetParam();
+  const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content/recordings" / r.file;
   std::string error;
   auto replay = engine::InputReplay::LoadFromFile(file, &error);
   ASSERT_TRUE(replay) << error;
   engine::testing::TestWorld tw;
   tw.world().SetInputFeed([&replay](int frame, engine::InputState& input) { replay->Feed(frame, input); });
   RegisterContent(tw.world());
-  StartGame(tw.world(), 1);
-  ASSERT_TRUE(tw.RunUntil([] { return ReachedEndOfRoad(); }, 720));
+  StartGame(tw.world(), r.level);
+  ASSERT_TRUE(tw.RunUntil([] { return ReachedEndOfRoad(); }, r.frames));
   DeliveryController* run = DeliveryController::Instance();
   EXPECT_EQ(run->deliveryDoneCount, 1);
   EXPECT_EQ(run->crashCount, 0);
-  EXPECT_NE(RunSummary(tw.world()).find("end of the road reached"), std::string::npos);
+  const std::string summary = RunSummary(tw.world());
+  EXPECT_TRUE(summary.ends_with(r.summary)) << summary;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, RecordedInputTest,
+    ::testing::Values(Recording{"level1.input", 1, 720, "end of the road reached"},
+                      // takes the puzzle offer, wins m01 and presses done on the way
+                      Recording{"level5.input", 5, 1200, "end of the road reached, puzzle m01 done, puzzle cash 2000"}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/headless_runner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/backend/run/run_session.h"
@@ -10,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr long long kDefaultFrames = 600;
+constexpr long long kReplayTail = 60;
 constexpr float kFrameTime = 1.0f / 60.0f;
 
 std::string LoadedSceneNames(World& world) {
@@ -25,7 +27,10 @@ int RunHeadless(const RunOptions& options) {
   World world(session.Config(RuntimePlatform::Headless));
   if (!session.Start(world)) return 1;
 
-  const long long frames = options.frames.value_or(kDefaultFrames);
+  // Without a frame count a replay runs on to a second past its last event, so that a recording
+  // longer than the default plays out.
+  const long long frames =
+      options.frames.value_or(std::max<long long>(kDefaultFrames, session.replayLastFrame() + kReplayTail));
   long long ran = 0;
   for (; ran < frames && !world.quitRequested(); ++ran) world.Frame(kFrameTime);
 

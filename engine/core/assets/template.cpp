@@ -31,13 +31,4 @@ const Template* TemplateStore::Find(std::string_view name) const {
   return it->second.get();
 }
 
-const Template* Resources::Load(std::string_view name) {
-  World* world = World::current();
-  return world ? world->templates().Find(name) : nullptr;
-}
-
-void Resources::Register(std::string name, Template::Builder builder) {
-  if (World* world = World::current()) world->templates().Register(std::move(name), std::move(builder));
-}
-
 }  // namespace engine

@@ -64,10 +64,7 @@ class TemplateStore {
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
 };
 
-// Loads stored templates by name, as game code does at start-up.
-struct Resources {
-  static const Template* Load(std::string_view name);
-  static void Register(std::string name, Template::Builder builder);
-};
-
 }  // namespace engine
+
+// Templates are loaded by name through Resources.
+#include "engine/core/assets/resources.h"

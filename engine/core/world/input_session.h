@@ -16,6 +16,8 @@ class InputSession {
   bool Open(World& world, const std::string& replayPath, const std::string& recordPath, std::string* error);
   // Writes the recording if one was asked for; false, with the reason, when it can't be written.
   bool Close(std::string* error);
+  // The frame of the replay's last event; -1 without a replay or with an empty one.
+  int replayLastFrame() const { return replay_ ? replay_->lastFrame() : -1; }
 
  private:
   std::optional<InputReplay> replay_;

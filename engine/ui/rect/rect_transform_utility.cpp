@@ -26,8 +26,16 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector2& localPoint) {
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  Vector3 local = rect->InverseTransformPoint(world);
-  localPoint = {local.x, local.y};
+  // Solved in the rectangle's plane along its own x and y axes rather than through the inverse
+  // matrix, so that a rectangle flattened in z (a scale tween to (1, 1, 0)) is still hit.
+  const Vector3 ax = rect->TransformVector(Vector3::right());
+  const Vector3 ay = rect->TransformVector(Vector3::up());
+  const Vector3 d = world - rect->position();
+  const float xx = Vector3::Dot(ax, ax), xy = Vector3::Dot(ax, ay), yy = Vector3::Dot(ay, ay);
+  const float det = xx * yy - xy * xy;
+  if (!(std::fabs(det) > 1e-12f)) return false;  // flat in x or y too: no area to hit
+  const float dx = Vector3::Dot(d, ax), dy = Vector3::Dot(d, ay);
+  localPoint = {(dx * yy - dy * xy) / det, (dy * xx - dx * xy) / det};
   return true;
 }
 

@@ -16,7 +16,8 @@ class RectTransform;
 // +z crosses the rectangle's plane, so tilted rectangles work too.
 struct RectTransformUtility {
   // The screen point in `rect`'s own space (pivot at the origin); false when the rectangle's
-  // plane is edge-on to the screen.
+  // plane is edge-on to the screen or the rectangle is flat in x or y. A rectangle flat only in
+  // z (scale (1, 1, 0)) works.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                  const Camera* camera, Vector2& localPoint);
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "game/foundation/audio_system.h"
+#include "game/levels/flow/map_scene_name.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
 #include "game/shared/map_progress.h"
 
 namespace game {
-
-std::string LevelController::MapSceneName(int map) { return "map" + std::to_string(map); }
 
 namespace {
 bool IsLoaded(Scene* scene) { return scene && scene->isLoaded(); }
@@ -131,6 +130,12 @@ void LevelController::ReloadPuzzle() {
   Scenes::LoadScene(m_deliData->puzzleID, LoadSceneMode::Additive);
 }
 
+void LevelController::ReloadPuzzle(Scene* puzzleScene) {
+  if (!puzzleScene || !puzzleScene->isLoaded()) return;
+  Scenes::LoadScene(puzzleScene->buildIndex(), LoadSceneMode::Additive);
+  Scenes::UnloadSceneAsync(puzzleScene);
+}
+
 void LevelController::ToMainMenu() {
   Scenes::LoadScene(MainmenuScene, LoadSceneMode::Single);
   if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayMusic(mainmenuBGM, true);
@@ -142,6 +147,7 @@ void LevelController::LoadMyTown() {
 }
 
 Coroutine LevelController::LoadMyTownGameplay() {
+  if (isloading) co_return;  // started directly as well as through LoadMyTown
   isloading = true;
   ShowCover();
   LoadLevelAsync = {Scenes::LoadSceneAsync(MyTownScene, LoadSceneMode::Single)};

@@ -49,8 +49,14 @@ class LevelController : public StaticInstance<LevelController> {
   void NextDeliveryScene();
   void ReloadDeliveryScene();
   void ReloadPuzzle();
+  // That copy of a puzzle scene goes and a fresh copy of the same scene loads additively: the
+  // copy by its handle, as another of the same name may still be unloading, and by its own
+  // name, as a puzzle opened by itself has no id in the record. The new copy is requested
+  // first, so that even a puzzle scene loaded by itself is never the last scene to go.
+  void ReloadPuzzle(Scene* puzzleScene);
   void ToMainMenu();
   void LoadMyTown();
+  // Loads the town single behind the loading cover; does nothing while another load runs.
   Coroutine LoadMyTownGameplay();
   void ShowInterstitialAds();
   void SaveHighestLevel();
@@ -63,7 +69,6 @@ class LevelController : public StaticInstance<LevelController> {
   Coroutine LevelSceneProgress(bool unloadMap, int unloadMapIndex);
   void ShowCover();
   void MoveBar(float t);
-  static std::string MapSceneName(int map);
 };
 
 // The frame-rate manager on the same object.

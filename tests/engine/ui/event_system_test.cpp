@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                   g->SetEnabled(false);
                 },
                 1, "btn"},
+        TapCase{"button_flat_in_z_is_hit",
+                [](TapScene& s) { s.button->transform()->SetLocalScale({1, 1, 0}); }, 1, "btn"},
+        TapCase{"button_flat_in_x_has_no_area",
+                [](TapScene& s) { s.button->transform()->SetLocalScale({0, 1, 1}); }, 0, "bg"},
+        TapCase{"button_flat_in_z_moved_aside_is_missed",
+                [](TapScene& s) {
+                  s.button->transform()->SetLocalScale({1, 1, 0});
+                  static_cast<RectTransform*>(s.button->transform())->SetAnchoredPosition({300, 0});
+                },
+                0, "bg"},
         TapCase{"image_on_top", [](TapScene& s) { Cover(s, s.canvas->transform(), "cover"); }, 0, "cover"},
         TapCase{"transparent_image_on_top_still_catches",
                 [](TapScene& s) { Cover(s, s.canvas->transform(), "cover")->SetColor(Color::clear()); }, 0, "cover"},

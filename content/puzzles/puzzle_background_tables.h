@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/puzzles/shared/puzzle_backgrounds.h"
+
+// The puzzles' tables of backgrounds by delivery level, made from map0's level plans: every level
+// whose customer offers the puzzle is listed, with the plan's night mark, the levels taking the
+// street and the park by turns.
+namespace content::puzzles {
+
+std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId);
+
+// Throws std::runtime_error naming this file, the puzzle and the level when a level of map0
+// offers the puzzle and the table does not list it, or lists it with another night mark.
+void CheckBackgrounds(const std::string& puzzleId, const std::vector<game::PuzzleBackgrounds>& table);
+
+}  // namespace content::puzzles

@@ -1,0 +1,27 @@
+#pragma once
+
+// The stored resources of the puzzles: their sounds and the animator controllers of their
+// pieces, generated in code and put in the current World's Resources by name.
+namespace content::puzzles {
+
+// Sound player clips (soundManager): "correct", "incorrect", "win", "button", "next".
+// Result music of the panels.
+inline constexpr const char* kWinMusic = "puzzle_win";
+inline constexpr const char* kLoseMusic = "puzzle_lose";
+inline constexpr const char* kRollerSound = "m01_roll";
+inline constexpr const char* kCarStartSound = "m02_engine";
+
+// Controllers. The sand pile and the hole play their clip once while float "speed" is 1; the
+// clip's event (_checkSand, _checkShovel) where the step ends sets it back to 0.
+inline constexpr const char* kSandController = "m01_sand";
+inline constexpr const char* kHoleController = "m01_hole";
+// The filled shovel tips over while bool "pouring" stands.
+inline constexpr const char* kShovelController = "m01_shovel";
+// The roller's drum (child "Drum") turns while bool "isMoving" stands.
+inline constexpr const char* kRollerController = "m01_roller";
+// The car drives off to the right: the final slot's completion.
+inline constexpr const char* kCarController = "m02_car";
+
+void RegisterPuzzleResources();
+
+}  // namespace content::puzzles
