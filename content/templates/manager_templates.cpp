@@ -74,11 +74,13 @@ void BuildAdsManager(GameObject& root) {
   };
 
   // The frame of the idle banner (a medium rectangle in the centre) with its close control.
-  GameObject* canvas = ui::ScreenCanvas("AFKCanvas", 90);
+  GameObject* canvas = ui::ScreenCanvas("AFKCanvas", 95);
   canvas->transform()->SetParent(root.transform(), false);
-  auto* frame = ui::Panel("AFKBannerUI", canvas->transform(), {0, 0}, {340, 300}, Color(0.05f, 0.05f, 0.08f, 0.85f));
-  ui::Label("AFKTitle", frame->transform(), {0, 120}, {320, 40}, 24)->SetText("Still there?");
-  GameObject* close = ui::ButtonObject("AFKClose", frame->transform(), {0, -120}, "Close", {160, 50});
+  auto* frame = ui::Panel("AFKBannerUI", canvas->transform(), {0, 0}, {340, 320}, Color(0.1f, 0.12f, 0.18f, 1));
+  Text* title = ui::Label("AFKTitle", frame->transform(), {0, 135}, {320, 40}, 26);
+  title->SetText("Still there?");
+  title->SetColor(Color(1, 1, 1, 1));
+  GameObject* close = ui::ButtonObject("AFKClose", frame->transform(), {0, -130}, "Close", {160, 50});
   close->GetComponent<Button>()->onClick.Add([ads] { ads->CloseAFKUI(); });
   ads->AFKBannerUI = frame->gameObject();
 }
