@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/assets/data_assets.h"
+#include "content/assets/store_catalogue.h"
 #include "content/levels/map0_levels.h"
 #include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
@@ -11,6 +12,7 @@
 #include "content/templates/vehicles.h"
 #include "content/town/town_content.h"
 #include "engine/core/world/world.h"
+#include "sdk/services.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/delivery/devtools/fps_display.h"
 #include "game/foundation/bootstrapper.h"
@@ -29,6 +31,7 @@ void RegisterContent(engine::World& world) {
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
   puzzles::RegisterPuzzleResources();
+  sdk::Services::Of(world).SetStoreCatalogue(StoreCatalogue());
 }
 
 void StartGame(engine::World& world, const GameStart& start) {
