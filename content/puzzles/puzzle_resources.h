@@ -22,6 +22,18 @@ inline constexpr const char* kRollerController = "m01_roller";
 // The car drives off to the right: the final slot's completion.
 inline constexpr const char* kCarController = "m02_car";
 
+// The robber puzzle. The thrower walks (sprites "0"-"3" of the first skin), throws ("hit": "5",
+// then "6" with the _activeBonk event) and knocks the robber down ("hitRobber"); the robber runs,
+// flinches ("hit", back to running) and falls over ("fall"); the baton spins and, once bool
+// "isDisappearing" stands, shrinks away. The thrower's frames are on her child kThrowerPicture.
+inline constexpr const char* kThrowerController = "m04_thrower";
+inline constexpr const char* kThrowerPicture = "Figure";
+inline constexpr const char* kRobberController = "m04_robber";
+inline constexpr const char* kBatonController = "m04_baton";
+inline constexpr const char* kStartWhistle = "m04_whistle";
+inline constexpr const char* kBatonHitSound = "m04_hit";
+inline constexpr const char* kBonkSound = "m04_bonk";
+
 void RegisterPuzzleResources();
 
 }  // namespace content::puzzles

@@ -6,6 +6,7 @@
 #include "content/maps/map_scene.h"
 #include "content/puzzles/m01_scene.h"
 #include "content/puzzles/m02_scene.h"
+#include "content/puzzles/m04_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
@@ -36,6 +37,8 @@ void RegisterBuildList(engine::SceneManager& scenes) {
       scenes.AddToBuildList(id, puzzles::BuildRoadRepairScene);
     } else if (id == puzzles::kDragToSlotScene) {
       scenes.AddToBuildList(id, puzzles::BuildDragToSlotScene);
+    } else if (id == puzzles::kRobberScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRobberScene);
     } else {
       scenes.AddToBuildList(id, Placeholder(id));
     }

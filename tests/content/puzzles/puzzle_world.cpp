@@ -8,6 +8,9 @@
 #include "game/puzzles/road_repair/m01_level_managers.h"
 #include "game/puzzles/road_repair/m01_road_roller.h"
 #include "game/puzzles/road_repair/m01_shovel.h"
+#include "game/puzzles/robber/m04_bar.h"
+#include "game/puzzles/robber/m04_figures.h"
+#include "game/puzzles/robber/m04_level_manager.h"
 #include "game/puzzles/shared/m05_move.h"
 
 namespace content::puzzles::testing {
@@ -20,6 +23,13 @@ void ResetPuzzleStatics() {
   game::m01_roadRoller1::_isRolled = false;
   game::m01_activeShovel::_isActived = false;
   game::m05_move::_gameStart = false;
+  game::m04_levelManager::_gameStart = false;
+  game::m04_levelManager::_victory = false;
+  game::m04_levelManager::_defeat = false;
+  game::m04_checkCorrect::_isFlying = false;
+  game::m04_batonFly::_robberHurt = false;
+  game::m04_batonFly::_currentHit = 0;
+  game::m04_batonFly::plgcld = nullptr;
 }
 
 Vector2 ScreenOf(const GameObject* go) {
