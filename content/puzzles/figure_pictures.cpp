@@ -80,7 +80,8 @@ SpritePtr PaintWeaponFrame(const std::string& key, Weapon weapon) {
   return p.ToSprite();
 }
 
-// The painted picture under its own key, shown by the frame's number.
+}  // namespace
+
 SpritePtr Numbered(const std::string& key, int n, const std::function<SpritePtr()>& paint) {
   return PaintedSprite(key + "_" + std::to_string(n), [&] {
     auto frame = std::make_shared<engine::Sprite>(*paint());
@@ -88,8 +89,6 @@ SpritePtr Numbered(const std::string& key, int n, const std::function<SpritePtr(
     return SpritePtr(frame);
   });
 }
-
-}  // namespace
 
 std::vector<SpritePtr> PersonFrames(const Look& look, Weapon weapon) {
   const std::string key = std::string("person_") + look.name;
@@ -101,6 +100,26 @@ std::vector<SpritePtr> PersonFrames(const Look& look, Weapon weapon) {
   frames.push_back(Numbered(key, 6, [&] { return PaintPerson(key + "6", look, 0.5f, 2); }));
   frames.push_back(Numbered(key, 7, [&] { return PaintWeaponFrame(key + "7", weapon); }));
   return frames;
+}
+
+namespace {
+const Color kSkin(0.97f, 0.82f, 0.68f, 1);
+}  // namespace
+
+std::vector<SpritePtr> Grandma() {
+  return PersonFrames({"grandma", Color(0.62f, 0.36f, 0.62f, 1), Color(0.85f, 0.85f, 0.88f, 1), kSkin}, Weapon::RollingPin);
+}
+
+std::vector<SpritePtr> Grandfa() {
+  return PersonFrames({"grandfa", Color(0.45f, 0.35f, 0.25f, 1), Color(0.8f, 0.8f, 0.8f, 1), kSkin, true}, Weapon::Cane);
+}
+
+std::vector<SpritePtr> Neighbour() {
+  return PersonFrames({"neighbour", Color(0.25f, 0.55f, 0.6f, 1), Color(0.45f, 0.28f, 0.15f, 1), kSkin}, Weapon::Umbrella);
+}
+
+std::vector<SpritePtr> Child() {
+  return PersonFrames({"child", Color(0.95f, 0.6f, 0.2f, 1), Color(0.35f, 0.22f, 0.12f, 1), kSkin}, Weapon::Umbrella);
 }
 
 SpritePtr Robber() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/assets/sprite.h"
@@ -7,6 +9,9 @@
 // Painted people of the puzzles, frame by frame. A skin's frames are named by their index ("0",
 // "1", ...), as skinned pictures read the frame from the name.
 namespace content::puzzles::pictures {
+
+// Frame n of a skin: the picture `paint` gives, kept under key_n and named n.
+engine::SpritePtr Numbered(const std::string& key, int n, const std::function<engine::SpritePtr()>& paint);
 
 // How a person looks: clothes, hair and a hat or not.
 struct Look {
@@ -21,6 +26,12 @@ struct Look {
 // 6 the arm swung down; 7 is `weapon`, what the person throws.
 enum class Weapon { RollingPin, Cane, Umbrella };
 std::vector<engine::SpritePtr> PersonFrames(const Look& look, Weapon weapon);
+
+// The puzzles' people, in their frames.
+std::vector<engine::SpritePtr> Grandma();
+std::vector<engine::SpritePtr> Grandfa();
+std::vector<engine::SpritePtr> Neighbour();
+std::vector<engine::SpritePtr> Child();
 
 // The robber: striped top, mask, a sack over the shoulder.
 engine::SpritePtr Robber();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/puzzles/road_crossing_look.h"
 #include "content/puzzles/robber_look.h"
+#include "content/puzzles/street_pictures.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets/resources.h"
@@ -122,13 +124,55 @@ std::vector<SpriteKeyframe> Frames(const std::vector<SpritePtr>& skin, std::init
 }
 
 std::shared_ptr<AnimationClip> SpriteClip(const std::string& name, const std::vector<SpritePtr>& skin, std::initializer_list<int> numbers,
-                            float hold, bool loop) {
+                            float hold, bool loop, const std::string& path = kThrowerPicture) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   clip->length = hold * static_cast<float>(numbers.size());
   clip->loop = loop;
-  clip->AddSpriteCurve(kThrowerPicture, Frames(skin, numbers, hold));
+  clip->AddSpriteCurve(path, Frames(skin, numbers, hold));
   return clip;
+}
+
+AnimatorControllerPtr WalkerController(const char* name, float hold) {
+  const std::vector<SpritePtr> skin = WalkerSkins().front().characterSprites;
+  auto controller = std::make_shared<AnimatorController>(name);
+  controller->AddBool("isMoving");
+  controller->AddBool("isDead");
+  controller->AddState("stand", SpriteClip(std::string(name) + "_stand", skin, {4}, 0.2f, true, ""));
+  controller->AddState("walk", SpriteClip(std::string(name) + "_walk", skin, {0, 1, 2, 3}, hold, true, ""));
+  controller->AddState("dead", SpriteClip(std::string(name) + "_dead", skin, {6}, 0.2f, true, ""));
+  controller->AddTransition("stand", "walk").If("isMoving");
+  controller->AddAnyStateTransition("dead").If("isDead").canTransitionToSelf = false;
+  return controller;
+}
+
+AnimatorControllerPtr CrossingCarController() {
+  const std::vector<SpritePtr> skin = CrossingCarSkins().front().carSprites;
+  auto controller = std::make_shared<AnimatorController>(kCrossingCarController);
+  controller->AddBool("isMoving");
+  controller->AddState("park", SpriteClip("m05_car_park", skin, {0}, 0.2f, true, ""));
+  controller->AddState("drive", SpriteClip("m05_car_drive", skin, {0, 1}, 0.1f, true, ""));
+  controller->AddTransition("park", "drive").If("isMoving");
+  controller->AddTransition("drive", "park").IfNot("isMoving");
+  return controller;
+}
+
+AnimatorControllerPtr TrafficLightController() {
+  auto still = [](const char* name, SpritePtr sprite) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = 0.2f;
+    clip->loop = true;
+    clip->AddSpriteCurve("", {{0, std::move(sprite)}});
+    return clip;
+  };
+  auto controller = std::make_shared<AnimatorController>(kTrafficLightController);
+  controller->AddBool("switchLight_green");
+  controller->AddState("red", still("m05_light_red", pictures::TrafficLight(false)));
+  controller->AddState("green", still("m05_light_green", pictures::TrafficLight(true)));
+  controller->AddTransition("red", "green").If("switchLight_green");
+  controller->AddTransition("green", "red").IfNot("switchLight_green");
+  return controller;
 }
 
 AnimatorControllerPtr ThrowerController() {
@@ -213,6 +257,12 @@ void RegisterPuzzleResources() {
   Resources::Add<AnimatorController>(kThrowerController, ThrowerController());
   Resources::Add<AnimatorController>(kRobberController, RobberController());
   Resources::Add<AnimatorController>(kBatonController, BatonController());
+
+  AddClip(Chime(kWalkerHitSound, {220, 165, 110}, 0.12f));
+  Resources::Add<AnimatorController>(kWalkerController, WalkerController(kWalkerController, 0.16f));
+  Resources::Add<AnimatorController>(kGrandfaController, WalkerController(kGrandfaController, 0.22f));
+  Resources::Add<AnimatorController>(kCrossingCarController, CrossingCarController());
+  Resources::Add<AnimatorController>(kTrafficLightController, TrafficLightController());
 }
 
 }  // namespace content::puzzles

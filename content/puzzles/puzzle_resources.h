@@ -34,6 +34,16 @@ inline constexpr const char* kStartWhistle = "m04_whistle";
 inline constexpr const char* kBatonHitSound = "m04_hit";
 inline constexpr const char* kBonkSound = "m04_bonk";
 
+// The road crossing. The walker walks (frames "0"-"3") while bool "isMoving" stands and lies
+// down (frame "6", then faded by the rules) once "isDead" does; "grandfaController" is the same
+// walk, slower. The cars' wheels turn while "isMoving" stands; the traffic light shows green
+// while "switchLight_green" stands.
+inline constexpr const char* kWalkerController = "m05_walker";
+inline constexpr const char* kGrandfaController = "grandfaController";
+inline constexpr const char* kCrossingCarController = "m05_car";
+inline constexpr const char* kTrafficLightController = "m05_traffic_light";
+inline constexpr const char* kWalkerHitSound = "m05_hit";
+
 void RegisterPuzzleResources();
 
 }  // namespace content::puzzles

@@ -7,6 +7,7 @@
 #include "content/puzzles/m01_scene.h"
 #include "content/puzzles/m02_scene.h"
 #include "content/puzzles/m04_scene.h"
+#include "content/puzzles/m05_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
@@ -39,6 +40,8 @@ void RegisterBuildList(engine::SceneManager& scenes) {
       scenes.AddToBuildList(id, puzzles::BuildDragToSlotScene);
     } else if (id == puzzles::kRobberScene) {
       scenes.AddToBuildList(id, puzzles::BuildRobberScene);
+    } else if (id == puzzles::kRoadCrossingScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRoadCrossingScene);
     } else {
       scenes.AddToBuildList(id, Placeholder(id));
     }

@@ -1,18 +1,11 @@
 #include "game/puzzles/robber/m04_presenters.h"
 
 #include "engine/tween/ui_tweens.h"
-#include "game/foundation/audio_system.h"
 #include "game/puzzles/robber/m04_level_manager.h"
 #include "game/puzzles/shared/countdown_label.h"
 #include "game/puzzles/shared/result_panel.h"
 
 namespace game {
-
-namespace {
-void PlayMusic(const AudioClipPtr& clip) {
-  if (AudioSystem* audio = AudioSystem::Instance()) audio->PlaySound(clip, 1);
-}
-}  // namespace
 
 void m04_startAnim::Start() {
   levelManager = GetComponent<m04_levelManager>();
@@ -37,11 +30,7 @@ const NamedOperations* m04_startAnim::Operations() const {
   return &ops;
 }
 
-void m04_victoryAnim::OnEnable() {
-  PlayMusic(winmusic);
-  _victoryAnim();
-  if (dimBG) dimBG->SetEnabled(true);
-}
+void m04_victoryAnim::OnEnable() { ResultPanel::Present(winmusic, rect_Victory.get(), pos_Victory, dimBG.get()); }
 
 void m04_victoryAnim::_victoryAnim() {
   if (rect_Victory) UITween::AnchoredMove(rect_Victory.get(), pos_Victory, ResultPanel::kMoveTime);
@@ -53,10 +42,7 @@ const NamedOperations* m04_victoryAnim::Operations() const {
   return &ops;
 }
 
-void m04_defeatAnim::OnEnable() {
-  PlayMusic(loseMusic);
-  _defeatAnim();
-}
+void m04_defeatAnim::OnEnable() { ResultPanel::Present(loseMusic, rect_Defeat.get(), pos_Defeat, dimBG.get()); }
 
 void m04_defeatAnim::_defeatAnim() { ResultPanel::Bring(rect_Defeat.get(), pos_Defeat, ResultPanel::kMoveTime, dimBG.get()); }
 
