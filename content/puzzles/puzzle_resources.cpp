@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/puzzles/cat_paw_look.h"
 #include "content/puzzles/road_crossing_look.h"
 #include "content/puzzles/robber_look.h"
 #include "content/puzzles/street_pictures.h"
@@ -157,6 +158,27 @@ AnimatorControllerPtr CrossingCarController() {
   return controller;
 }
 
+AnimatorControllerPtr CatController() {
+  const std::vector<SpritePtr> skin = CatPawSkins().front().catSprites;
+  auto withTail = [](std::shared_ptr<AnimationClip> clip, bool shown) {
+    clip->AddCurve(kCatTail, AnimatedProperty::Active, AnimationCurve::Constant(shown ? 1.0f : 0.0f));
+    return clip;
+  };
+  auto meow = [](std::shared_ptr<AnimationClip> clip) {
+    clip->AddEvent(0.05f, "_meomeoSound");
+    return clip;
+  };
+  auto controller = std::make_shared<AnimatorController>(kCatController);
+  controller->AddBool("showTail");
+  controller->AddState("sit", withTail(SpriteClip("m07_cat_sit", skin, {2}, 0.3f, true, ""), false));
+  controller->AddState("prowl", withTail(SpriteClip("m07_cat_prowl", skin, {0, 1}, 0.25f, true, ""), true));
+  controller->AddState("happy", meow(withTail(SpriteClip("m07_cat_happy", skin, {3}, 0.6f, false, ""), true)));
+  controller->AddState("angry", meow(withTail(SpriteClip("m07_cat_angry", skin, {4}, 0.6f, false, ""), true)));
+  controller->AddTransition("sit", "prowl").If("showTail");
+  controller->AddTransition("prowl", "sit").IfNot("showTail");
+  return controller;
+}
+
 AnimatorControllerPtr TrafficLightController() {
   auto still = [](const char* name, SpritePtr sprite) {
     auto clip = std::make_shared<AnimationClip>();
@@ -263,6 +285,9 @@ void RegisterPuzzleResources() {
   Resources::Add<AnimatorController>(kGrandfaController, WalkerController(kGrandfaController, 0.22f));
   Resources::Add<AnimatorController>(kCrossingCarController, CrossingCarController());
   Resources::Add<AnimatorController>(kTrafficLightController, TrafficLightController());
+
+  AddClip(Chime(kMeowSound, {740, 620, 500}, 0.1f));
+  Resources::Add<AnimatorController>(kCatController, CatController());
 }
 
 }  // namespace content::puzzles

@@ -44,6 +44,13 @@ inline constexpr const char* kCrossingCarController = "m05_car";
 inline constexpr const char* kTrafficLightController = "m05_traffic_light";
 inline constexpr const char* kWalkerHitSound = "m05_hit";
 
+// The cat paw. The cat sits (frame "2", its child "Tail" hidden) and prowls (frames "0", "1",
+// tail shown) by bool "showTail"; "happy" and "angry" show frames "3" and "4" and meow
+// (_meomeoSound).
+inline constexpr const char* kCatController = "m07_cat";
+inline constexpr const char* kCatTail = "Tail";
+inline constexpr const char* kMeowSound = "m07_meow";
+
 void RegisterPuzzleResources();
 
 }  // namespace content::puzzles

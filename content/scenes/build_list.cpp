@@ -8,6 +8,7 @@
 #include "content/puzzles/m02_scene.h"
 #include "content/puzzles/m04_scene.h"
 #include "content/puzzles/m05_scene.h"
+#include "content/puzzles/m07_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
@@ -42,8 +43,8 @@ void RegisterBuildList(engine::SceneManager& scenes) {
       scenes.AddToBuildList(id, puzzles::BuildRobberScene);
     } else if (id == puzzles::kRoadCrossingScene) {
       scenes.AddToBuildList(id, puzzles::BuildRoadCrossingScene);
-    } else {
-      scenes.AddToBuildList(id, Placeholder(id));
+    } else if (id == puzzles::kCatPawScene) {
+      scenes.AddToBuildList(id, puzzles::BuildCatPawScene);
     }
   }
   scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu

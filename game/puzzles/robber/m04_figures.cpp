@@ -4,12 +4,9 @@
 #include "game/puzzles/robber/m04_bar.h"
 #include "game/puzzles/robber/m04_level_manager.h"
 #include "game/puzzles/shared/m05_move.h"
+#include "game/puzzles/shared/play_state.h"
 
 namespace game {
-
-void PlayState(Animator* animator, const char* state) {
-  if (animator && !animator->GetCurrentStateInfo().IsName(state)) animator->Play(state);
-}
 
 void m04_batonFly::Awake() {
   _robberHurt = false;

@@ -77,7 +77,4 @@ class m04_grandma : public Behaviour {
   void Update() override;
 };
 
-// Enters the state unless the animator is already in it (a state entered again starts over).
-void PlayState(Animator* animator, const char* state);
-
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/core/api/time.h"
 #include "game/levels/flow/level_controller.h"
+#include "game/puzzles/cat_paw/m07_level_manager.h"
 #include "game/puzzles/road_repair/m01_level_managers.h"
 #include "game/puzzles/road_repair/m01_road_roller.h"
 #include "game/puzzles/road_repair/m01_shovel.h"
@@ -30,6 +31,9 @@ void ResetPuzzleStatics() {
   game::m04_batonFly::_robberHurt = false;
   game::m04_batonFly::_currentHit = 0;
   game::m04_batonFly::plgcld = nullptr;
+  game::m07_levelManager::_victory = false;
+  game::m07_levelManager::_defeat = false;
+  game::m07_levelManager::_startBtnDown = false;
 }
 
 Vector2 ScreenOf(const GameObject* go) {
