@@ -1,7 +1,11 @@
 #include "app/app_options.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,12 +16,17 @@ namespace app {
 
 namespace {
 
+// A whole decimal number; false for anything else, a number out of long long's range included.
 bool ParseInt(std::string_view text, long long& out) {
   if (text.empty()) return false;
-  const std::string copy(text);
-  char* end = nullptr;
-  out = std::strtoll(copy.c_str(), &end, 10);
-  return end && *end == '\0';
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;  // strtoll took a leading plus
+  long long value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return false;
+  out = value;
+  return true;
 }
 
 bool Count(std::string_view text, long long& out) { return ParseInt(text, out) && out >= 0; }
@@ -46,14 +55,26 @@ const std::vector<OptionSpec>& Table() {
       {"--headless", nullptr, "run without a window (the default where no display exists)",
        [](AppOptions& o, std::string_view, std::string&) { return o.headless = true; }},
       {"--frames", "N", "stop after N frames (headless: 600 or a replay's length; windows: till closed)",
-       [](AppOptions& o, std::string_view v, std::string&) {
+       [](AppOptions& o, std::string_view v, std::string& error) {
          long long n = 0;
-         if (!Count(v, n)) return false;
+         if (!Count(v, n)) {
+           error = "--frames takes a whole number from 0 to " + std::to_string(std::numeric_limits<long long>::max());
+           return false;
+         }
          o.run.frames = n;
          return true;
        }},
       {"--seed", "N", "seed of the game's random numbers",
-       [](AppOptions& o, std::string_view v, std::string&) { return Count(v, o.run.seed); }},
+       [](AppOptions& o, std::string_view v, std::string& error) {
+         // The World's random numbers take a 32-bit seed: a larger one would be cut silently.
+         long long n = 0;
+         if (!Count(v, n) || n > std::numeric_limits<uint32_t>::max()) {
+           error = "--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<uint32_t>::max());
+           return false;
+         }
+         o.run.seed = n;
+         return true;
+       }},
       {"--record", "FILE", "record the input of the run to FILE",
        [](AppOptions& o, std::string_view v, std::string&) {
          o.run.recordPath = v;
@@ -186,7 +207,12 @@ std::string Usage() {
   for (const OptionSpec& spec : Table()) {
     text += Row(std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : ""), spec.help);
   }
-  return text + Row("  --help, -h", "print this help");
+  text += Row("  --help, -h", "print this help");
+  // Where the player's progress lives, the same rule as DefaultPrefsPath.
+  return text +
+         "\nThe preferences (cash, progress, settings) are kept in $KERBSPRINT_DATA_DIR/prefs.json when\n"
+         "that variable is set, otherwise in $XDG_DATA_HOME/kerbsprint/prefs.json or else in\n"
+         "~/.local/share/kerbsprint/prefs.json.\n";
 }
 
 }  // namespace app

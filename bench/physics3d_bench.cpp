@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
 
 #include <cmath>
 #include <memory>
@@ -12,6 +15,67 @@
 namespace {
 
 using namespace engine;
+
+// The same scene on Bullet alone: the 300 static boxes and 100 kinematic trigger boxes as bare
+// collision objects in a dynamics world on the same broadphase, moved the same way, stepped and
+// their overlapping pairs read from the manifolds. What the engine adds is everything between.
+class RawTriggerScene {
+ public:
+  RawTriggerScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    for (int i = 0; i < 300; ++i) {
+      auto& o = Add(statics_, staticBox_, btCollisionObject::CF_STATIC_OBJECT);
+      o.getWorldTransform().setOrigin({2.0f * static_cast<float>(i % 20), 0, 2.0f * static_cast<float>(i / 20)});
+      world_.addCollisionObject(&o, 1, -1);
+    }
+    for (int i = 0; i < 100; ++i) {
+      auto& o = Add(movers_, moverBox_, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      o.setActivationState(DISABLE_DEACTIVATION);
+      world_.addCollisionObject(&o, 1, -1);
+    }
+  }
+  ~RawTriggerScene() {
+    for (auto& o : statics_) world_.removeCollisionObject(o.get());
+    for (auto& o : movers_) world_.removeCollisionObject(o.get());
+  }
+  // One step; returns the overlapping pairs found.
+  int Step(int step) {
+    for (size_t i = 0; i < movers_.size(); ++i) {
+      const float x = std::fmod(0.37f * static_cast<float>(i) + 0.1f * static_cast<float>(step), 40.0f);
+      movers_[i]->getWorldTransform().setOrigin({x, 0, 2.0f * static_cast<float>(i % 15)});
+    }
+    world_.stepSimulation(0.02f, 0, 0.02f);
+    int pairs = 0;
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+      const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        if (m->getContactPoint(k).getDistance() <= 0) {
+          ++pairs;
+          break;
+        }
+      }
+    }
+    return pairs;
+  }
+
+ private:
+  btCollisionObject& Add(std::vector<std::unique_ptr<btCollisionObject>>& into, btBoxShape& shape, int flags) {
+    into.push_back(std::make_unique<btCollisionObject>());
+    btCollisionObject& o = *into.back();
+    o.setCollisionShape(&shape);
+    o.setCollisionFlags(flags);
+    return o;
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  btBoxShape staticBox_{btVector3(0.5f, 0.5f, 0.5f)};
+  btBoxShape moverBox_{btVector3(0.4f, 0.4f, 0.4f)};
+  std::vector<std::unique_ptr<btCollisionObject>> statics_;
+  std::vector<std::unique_ptr<btCollisionObject>> movers_;
+};
 
 class TriggerCounter : public Behaviour {
  public:
@@ -57,16 +121,29 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
     physics.Simulate(0.02f);
     physics.DeliverCallbacks();
   }
+  using Clock = std::chrono::steady_clock;
+  RawTriggerScene raw;  // the baseline, timed in the same run over as many steps
+  for (int i = 0; i < 10; ++i) raw.Step(i + 1);
+  Clock::duration engineTime{}, rawTime{};
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = AllocationCount();
+    const Clock::time_point start = Clock::now();
     for (int i = 0; i < 1000; ++i) {
       place(++step);
       physics.Simulate(0.02f);
       physics.DeliverCallbacks();
     }
+    engineTime += Clock::now() - start;
     allocations += AllocationCount() - before;
+    state.PauseTiming();
+    const Clock::time_point rawStart = Clock::now();
+    for (int i = 0; i < 1000; ++i) raw.Step(step - 999 + i);
+    rawTime += Clock::now() - rawStart;
+    state.ResumeTiming();
   }
+  state.counters["engine_over_raw_bullet"] = std::chrono::duration<double>(engineTime).count() /
+                                             std::chrono::duration<double>(rawTime).count();
   int calls = 0;
   for (TriggerCounter* c : counters) calls += c->calls;
   const double steps = 1000.0 * static_cast<double>(state.iterations());
@@ -75,5 +152,19 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
   state.counters["allocations_per_step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BM_KinematicTriggersAmongStatics)->Unit(benchmark::kMillisecond);
+
+void BM_RawBulletTriggersAmongStatics(benchmark::State& state) {
+  RawTriggerScene scene;
+  int step = 0;
+  for (int i = 0; i < 10; ++i) scene.Step(++step);
+  int64_t pairs = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) pairs += scene.Step(++step);
+  }
+  const double steps = 1000.0 * static_cast<double>(state.iterations());
+  state.counters["time_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
+}
+BENCHMARK(BM_RawBulletTriggersAmongStatics)->Unit(benchmark::kMillisecond);
 
 }  // namespace

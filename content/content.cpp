@@ -5,6 +5,7 @@
 #include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
+#include "content/scenes/screens/level_screens.h"
 #include "content/templates/manager_templates.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/world/world.h"
@@ -19,6 +20,7 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());

@@ -46,7 +46,7 @@ std::string RunSummary(engine::World& world) {
   game::DeliveryController* run = game::DeliveryController::Instance();
   if (!run) return "no delivery run";
   const game::MapDetail* detail = CurrentDetail();
-  const int level = run->deliveryDataTransferObj ? run->deliveryDataTransferObj->level : 0;
+  const int level = game::DeliveryController::CurrentLevel();
   const size_t customers = detail ? detail->givePackageGOs.size() : 0;
   char text[256];
   std::snprintf(text, sizeof text, "level %d: packages delivered %d of %zu (picked up %d), crashes %d, play time %.1f s, end of the road %s",

@@ -8,6 +8,7 @@
 #include "content/maps/night_lamps.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/world/world.h"
+#include "engine/extras/indicator/indicator_target.h"
 #include "engine/extras/vcam/virtual_camera.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh/mesh_filter.h"
@@ -54,6 +55,21 @@ LevelSpot Slot(int start, int index) {
   return {tile.column, tile.row, kSlots[(index / kTourLength) % 3]};
 }
 
+// Where a level's markers go: `customers` pick-up and customer pairs on the tour's slots from
+// tile `first` on, and the end of the road on slot `endSlot` (-1: the slot after the last customer).
+struct Layout {
+  int level, customers, first, endSlot;
+};
+
+// Levels whose generated layout could not be won: the end of the road lay on every way to a
+// later customer (a marker spans the road, so crossing its tile ends the run), so the end moves to
+// a later slot, and where no slot served, the tour starts on another tile. Seven customers never
+// fit map0's twelve straight tiles, so the count stops at six.
+constexpr Layout kReworked[] = {
+    {2, 1, 10, 3},   {16, 3, 8, 7},   {18, 4, 6, 9},   {30, 6, 0, 23},  {31, 6, 11, 23}, {32, 6, 4, 35}, {33, 6, 9, 35},
+    {34, 6, 2, 23},  {35, 6, 7, 23},  {36, 6, 0, 23},  {37, 6, 5, 23},  {38, 6, 11, 23}, {39, 6, 0, 23}, {40, 6, 0, 23},
+};
+
 // Level 1 runs straight north from the south gate: a pick-up, a customer, the end. Later levels
 // have more customers spread over the town (so junction choices matter), a puzzle customer
 // every fifth level, and every fourth is at night.
@@ -69,15 +85,18 @@ LevelPlan PlanLevel(int level) {
     return plan;
   }
   plan.start = kStarts[(level - 1) % std::size(kStarts)];
-  const int customers = std::min(1 + level / 6, 7);
-  const int first = (level * 5) % kTourLength;
+  Layout layout{level, std::min(1 + level / 6, 6), (level * 5) % kTourLength, -1};
+  for (const Layout& reworked : kReworked) {
+    if (reworked.level == level) layout = reworked;
+  }
   int slot = 0;
-  for (int i = 0; i < customers; ++i) {
-    plan.pickUps.push_back(Slot(first, slot++));
-    plan.customers.push_back({Slot(first, slot++), ""});
+  for (int i = 0; i < layout.customers; ++i) {
+    plan.pickUps.push_back(Slot(layout.first, slot++));
+    plan.customers.push_back({Slot(layout.first, slot++), ""});
   }
   if (level % 5 == 0) plan.customers.back().puzzleID = kPuzzleIds[(level / 5 - 1) % std::size(kPuzzleIds)];
-  plan.endRoad = Slot(first, slot);
+  plan.endRoad = Slot(layout.first, layout.endSlot < 0 ? slot : layout.endSlot);
+  const int customers = layout.customers;
   plan.night = level % 4 == 0;
   plan.mission = "Deliver " + std::to_string(customers) + (customers == 1 ? " parcel" : " parcels") + (plan.night ? " by night" : "");
   return plan;
@@ -128,6 +147,12 @@ GameObject* Marker(Transform* parent, const std::string& name, const LevelSpot& 
   return go;
 }
 
+// The HUD's arrow points at the oldest of these still shown: a parcel waits until picked up, a
+// customer's sign until served.
+const Color kPickUpArrow{1, 0.78f, 0.2f, 1};
+const Color kCustomerArrow{0.35f, 0.85f, 1, 1};
+void PointArrowAt(GameObject* go, Color color) { go->AddComponent<IndicatorTarget>()->SetColor(color); }
+
 struct Paints {
   MaterialPtr parcel = Paint("Parcel", Color(0.75f, 0.55f, 0.3f, 1));
   MaterialPtr customer = Paint("Customer", Color(0.3f, 0.4f, 0.8f, 1));
@@ -148,6 +173,7 @@ void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& sta
     GameObject* parcel = GameObject::Create("Parcel", pickUp->transform());
     Model(parcel->transform(), PrimitiveType::Cube, {0.8f, 0.8f, 0.8f}, {0, 0.6f, 0}, paints->parcel);
     pickUp->AddComponent<game::GetPackageGO>()->meshContainer = parcel;
+    PointArrowAt(parcel, kPickUpArrow);
   }
   for (size_t i = 0; i < plan.customers.size(); ++i) {
     const LevelPlan::Customer& c = plan.customers[i];
@@ -166,6 +192,7 @@ void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& sta
     GameObject* sign = GameObject::Create("Sign", npc->transform());
     Model(sign->transform(), PrimitiveType::Sphere, {0.4f, 0.4f, 0.4f}, {0, 2.3f, 0}, paints->sign);
     customer->signContainer = sign;
+    PointArrowAt(sign, kCustomerArrow);
     GameObject* package = GameObject::Create("Package", npc->transform());
     Model(package->transform(), PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0}, paints->parcel);
     package->SetActive(false);

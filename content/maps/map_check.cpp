@@ -2,6 +2,7 @@
 
 #include "content/maps/built_map_check.h"
 #include "content/maps/map_reader.h"
+#include "content/maps/probe_reach_check.h"
 #include "content/maps/road_layout_check.h"
 
 namespace content::maps {
@@ -15,6 +16,7 @@ MapReport CheckMapText(std::string_view text, const std::string& file) {
 
   BuiltMap built = BuildMap(map, report.problems);
   CheckBuiltMap(map, built, report.problems);
+  CheckProbeReach(map, built, report.problems);
   report.starts = PickStartLanes(map, built, report.problems);
 
   for (const BuiltPiece& piece : built.pieces) ++report.piecesByKind[static_cast<size_t>(piece.kind)];

@@ -33,7 +33,8 @@ struct MapReport {
 
 // The whole check of a map file, as ks_map_tool runs it: read the JSON (a file whose fields do
 // not read stops here), check the layout, build the map in the current World with the authoring
-// operations, check the built network and pick the start lanes. The built objects are destroyed
+// operations, check the built network and what the vehicles' road probes reach, and pick the
+// start lanes. The built objects are destroyed
 // before it returns. The current World must hold no other map (see PickStartLanes).
 MapReport CheckMapText(std::string_view text, const std::string& file);
 

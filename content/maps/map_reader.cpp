@@ -4,12 +4,19 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace content::maps {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// Cells and tile sizes a map may use: far beyond any real town, and small enough that a cell's
+// neighbours, the ground's margin and the world coordinates stay exact in int and float.
+constexpr long long kMaxCell = 100000;
+constexpr float kMaxTileSize = 1000;
 
 // Reads the fields of one JSON object, reporting each fault under the object's path, and
 // afterwards every field it was not asked for (a misspelt name must not pass unnoticed).
@@ -97,6 +104,15 @@ class Fields {
     if (!v) return false;
     if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer()) {
       Fail(Path(key), "expected a cell [column, row] of two whole numbers");
+      return false;
+    }
+    auto fits = [](const Json& n) {
+      if (n.is_number_unsigned()) return n.get<unsigned long long>() <= static_cast<unsigned long long>(kMaxCell);
+      const long long x = n.get<long long>();
+      return x >= -kMaxCell && x <= kMaxCell;
+    };
+    if (!fits((*v)[0]) || !fits((*v)[1])) {
+      Fail(Path(key), "expected a cell whose column and row are from -" + std::to_string(kMaxCell) + " to " + std::to_string(kMaxCell));
       return false;
     }
     out = {(*v)[0].get<int>(), (*v)[1].get<int>()};
@@ -305,26 +321,73 @@ void ReadStart(const Json& value, const std::string& path, const std::string& fi
   if (good) map.starts.push_back(std::move(start));
 }
 
+// A key given twice in one object would leave only its last value. One pass over the text with
+// a reader that keeps only the keys of the open objects finds the first such key (empty: none);
+// a syntax error is left to the parse that follows.
+class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
+ public:
+  std::string duplicate;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    open_.emplace_back();
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (!open_.back().insert(key).second) duplicate = key;
+    return duplicate.empty();  // stop at the first
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::vector<std::set<std::string>> open_;
+};
+
+std::string FirstDuplicateKey(std::string_view text) {
+  DuplicateKeyFinder finder;
+  Json::sax_parse(text, &finder);
+  return finder.duplicate;
+}
+
 }  // namespace
 
 MapDesc ReadMap(std::string_view text, const std::string& file, Problems& problems) {
   MapDesc map;
   map.file = file;
   Json root;
+  std::string duplicate;
   try {
+    duplicate = FirstDuplicateKey(text);
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // The library's message names the line and column; drop its "[json.exception...]" prefix.
+  } catch (const Json::exception& e) {
+    // Syntax errors and numbers out of range alike. The library's message names the place;
+    // drop its "[json.exception...]" prefix.
     std::string message = e.what();
     if (size_t cut = message.find("] "); cut != std::string::npos) message = message.substr(cut + 2);
     problems.push_back({file, "JSON", message});
     return map;
   }
+  if (!duplicate.empty()) {
+    problems.push_back({file, "JSON", "the key \"" + duplicate + "\" is given twice in one object"});
+    return map;
+  }
   Fields f(root, "", file, problems);
   if (!f.ok()) return map;
   f.Text("name", map.name, true);
-  if (f.Number("tileSize", map.tileSize, false) && !(map.tileSize >= 4)) {
-    f.Fail("tileSize", "expected a tile size of at least 4");
+  if (f.Number("tileSize", map.tileSize, false) && !(map.tileSize >= 4 && map.tileSize <= kMaxTileSize)) {
+    f.Fail("tileSize", "expected a tile size from 4 to 1000");
     map.tileSize = 10;
   }
   if (f.Number("roadWidth", map.roadWidth, false) && !(map.roadWidth > 0 && map.roadWidth <= map.tileSize / 2)) {

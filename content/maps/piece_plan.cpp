@@ -106,14 +106,15 @@ void PlanRoadEnd(const MapDesc& map, const TileDesc& tile, PiecePlan& plan) {
   plan.lanes.push_back(inLane);
 
   // Out again from far enough before the barriers that a vehicle starting there is clear of
-  // them (half a road width and more).
+  // them (half a road width and more). Its box stays close round its entry, out of reach of the
+  // probe of a vehicle coming in, which must take the lane in and meet the barriers.
   const float back = h - w / 4;
   LanePlan outLane;
   outLane.name = "Lane_Out";
   outLane.where = TileWhere(tile) + ", lane out of the road end";
   outLane.entry = {edge.x + in.x * back, edge.y + in.y * back};
   outLane.heading = HeadingInto(from) + 180;
-  outLane.colliderDepth = h / 2;  // short of the edge, whose face belongs to the lane in
+  outLane.colliderDepth = w / 4;
   outLane.straight = PathPlan{false, back, 0, 0};
   plan.lanes.push_back(outLane);
 

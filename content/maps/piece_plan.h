@@ -67,7 +67,8 @@ std::string ShapeNeeds(PieceKind kind);
 //     Way3Trap waits, and both turns; from each arm across to the other arm and the turn into
 //     the stem.
 //   roadEnd: in by the open side up to two "ct01" barriers, and out again from a vehicle's length
-//     before them.
+//     before them; the lane out's box lies close round its entry, half a road width short of
+//     the tile's centre, so that a vehicle coming in finds only the lane in.
 PiecePlan PlanPiece(const MapDesc& map, const TileDesc& tile, Problems& problems);
 
 }  // namespace content::maps

@@ -14,6 +14,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "engine/core/object/game_object.h"
+#include "game/levels/flow/map_scene_name.h"
 
 namespace content {
 
@@ -30,7 +31,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
   scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
   for (int map = 0; map < kMapSceneCount; ++map) {
-    std::string name = "map" + std::to_string(map);
+    std::string name = game::MapSceneName(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));
   }
   for (const char* puzzle : kPuzzleIds) {

@@ -4,6 +4,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/puzzles/puzzle_pictures.h"
+#include "content/scenes/screens/level_screens.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -22,7 +23,7 @@
 #include "game/delivery/vehicle/unused_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/foundation/authoring.h"
-#include "game/levels/screens/deliver_to_puzzle_controller.h"
+#include "game/levels/screens/hud/puzzle_hiders.h"
 #include "game/levels/screens/end_game_ui.h"
 #include "game/puzzles/shared/puzzle_ui.h"
 
@@ -85,7 +86,8 @@ void BuildInputAndSound() {
   sound->TiengDamXe = AudioClip::Create("crash", 1.0f);
 }
 
-// The puzzle offer and the win screen, both hidden until the run opens them.
+// The puzzle offer and the level screens; the offer and the win screen are hidden until the run
+// opens them.
 void BuildScreens() {
   GameObject* canvasGO = ui::ScreenCanvas("DeliveryCanvas", 10);
 
@@ -133,15 +135,9 @@ void BuildScreens() {
   puzzle->closeBttn->GetComponent<Button>()->onClick.Add([puzzle] { puzzle->_CloseButton(); }, puzzle);
   offer->SetActive(false);
 
-  auto* endPanel = CreateUIObject<Image>("EndGame", canvasGO->transform());
-  endPanel->SetColor(Color(0.1f, 0.12f, 0.18f, 0.85f));
-  Stretch(endPanel->gameObject());
-  Label("Title", endPanel->transform(), {0, 200}, {800, 120}, 72)->SetText("Delivered!");
-  endPanel->gameObject()->SetActive(false);
-  auto* endGame = endPanel->gameObject()->AddComponent<game::EndGameUI>();
-
   uiManager->puzzleUI = puzzle;
-  uiManager->endGameUI = endGame;
+  // The win screen with the other level screens, each of those on a canvas of its own.
+  uiManager->endGameUI = BuildLevelScreens(canvasGO->transform());
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ void BuildLevelManager(GameObject& root) {
   flow->k_highestLevelPrefKey = kHighestLevelPrefKey;
   flow->m_deliData = Assets::Load<game::DeliveryDataTransferObj>(kDeliveryData);
   for (int level = 1; level <= 40 * kMapSceneCount; ++level) flow->levelMaps.push_back({level, (level - 1) / 40});
+  // Looped on the music channel by Next, the town and Home.
+  flow->inGameBGM = AudioClip::Create("bgm_ingame", 24);
+  flow->mainmenuBGM = AudioClip::Create("bgm_mainmenu", 16);
 
   // The loading cover: a full-screen panel with a progress bar, above every other canvas.
   GameObject* canvas = CreateUIObject("LoadingCanvas", root.transform());

@@ -91,7 +91,7 @@ void BuildVehicle(GameObject& root, const VehicleSpec& spec) {
 
   follower->meshContainer = body->transform();
   follower->playerContainer = Child(body->transform(), "Seat", {0, 0.8f, -0.2f})->transform();
-  follower->detectNextRoadPoint = Child(root.transform(), "Probe", {0, 0, 1.3f})->transform();
+  follower->detectNextRoadPoint = Child(root.transform(), "Probe", {0, 0, kProbeAhead})->transform();
   follower->roadMask = LayerMask::Of({kVehicleRoadLayer});
   follower->vehicleAnimControl = look;
   root.AddComponent<game::VehicleNextRoadPartDetector>()->deliveryMovement = follower;

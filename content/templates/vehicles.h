@@ -33,6 +33,7 @@ inline constexpr const char* kDefaultHeadID = "cap";
 inline constexpr const char* kDefaultBodyID = "shirt";
 
 inline constexpr int kVehicleRoadLayer = 8;  // the map's lane boxes, which the probe casts against
+inline constexpr float kProbeAhead = 1.3f;   // the road probe's point, ahead of the vehicle's root
 
 std::string VehicleTemplateName(const std::string& vehicleID);
 std::string DriverTemplateName(const std::string& playerID);

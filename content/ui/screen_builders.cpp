@@ -1,5 +1,7 @@
 #include "content/ui/screen_builders.h"
 
+#include "content/ui/screen_sprites.h"
+
 namespace content::ui {
 
 using namespace engine;
@@ -10,7 +12,8 @@ GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {
   auto* scaler = canvasGO->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = kReferenceScreen;
-  scaler->matchWidthOrHeight = 0.5f;
+  // The whole reference screen stays inside any window: wider or taller ones add margin.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   return canvasGO;
 }
 
@@ -23,6 +26,7 @@ RectTransform* Stretch(GameObject* go) {
 
 Image* Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
   auto* image = CreateUIObject<Image>(name, parent);
+  image->SetSprite(WhiteSprite());  // an image without a sprite draws nothing
   image->SetColor(color);
   auto* rect = image->GetComponent<RectTransform>();
   rect->SetAnchoredPosition(position);
@@ -36,6 +40,7 @@ Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta(size);
   text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
   text->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
   return text;
 }

@@ -15,8 +15,8 @@ using engine::Vector2;
 // The reference screen that every canvas scales from: a 540x960 portrait phone.
 inline constexpr Vector2 kReferenceScreen{540, 960};
 
-// A screen-overlay canvas that scales with the screen from kReferenceScreen, drawn above the
-// canvases of lower sortingOrder.
+// A screen-overlay canvas that scales with the screen from kReferenceScreen, so that the whole
+// reference screen fits inside the window, drawn above the canvases of lower sortingOrder.
 GameObject* ScreenCanvas(const std::string& name, int sortingOrder);
 // Fills its parent.
 engine::RectTransform* Stretch(GameObject* go);

@@ -151,7 +151,8 @@ float AudioEngine::TimeOf(VoiceId voice) const {
 void AudioEngine::Update() {
 
   const float dt = static_cast<float>(world_.time().unscaledDeltaTime);
-  std::vector<VoiceId> ended;
+  std::vector<VoiceId>& ended = ended_;
+  ended.clear();
   for (Voice& v : voices_) {
     if (v.hasOwner && !v.owner) {
       ended.push_back(v.id);

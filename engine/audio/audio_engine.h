@@ -86,6 +86,7 @@ class AudioEngine : public WorldSystem {
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
+  std::vector<VoiceId> ended_;  // Update's scratch, kept so that a voice's end allocates nothing
   VoiceId nextId_ = 1;
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;

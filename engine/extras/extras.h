@@ -4,6 +4,7 @@
 #include "engine/extras/haptics/haptics.h"
 #include "engine/extras/indicator/indicator_math.h"
 #include "engine/extras/indicator/indicator_target.h"
+#include "engine/extras/indicator/off_screen_indicator.h"
 #include "engine/extras/localization/language_setter.h"
 #include "engine/extras/localization/localization.h"
 #include "engine/extras/localization/scripted_translator.h"

@@ -31,6 +31,11 @@ void AudioSystem::ToggleBGM() {
   if (_musicSource) _musicSource->SetMute(!_musicSource->mute());
 }
 
+void AudioSystem::HapticTap(HapticType type) {
+  AudioSystem* audio = Instance();
+  if (audio && audio->Vibaration) Haptics::Play(type);
+}
+
 void AudioSystem::ToggleSFX() {
   if (_soundsSource) _soundsSource->SetMute(!_soundsSource->mute());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/audio_source.h"
+#include "engine/extras/haptics/haptics.h"
 #include "game/base/static_instance.h"
 
 namespace game {
@@ -26,6 +27,9 @@ class AudioSystem : public StaticInstance<AudioSystem> {
   void ToggleBGM();
   void ToggleSFX();
   void ToggleVib() { Vibaration = !Vibaration; }
+
+  // Plays a haptic preset while the vibration switch is on; nothing without an audio manager.
+  static void HapticTap(HapticType type);
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "game/base/game_namespace.h"
+#include "game/foundation/ui_helpers.h"
 
 namespace game {
 
-// Small shared helpers. The pointer and canvas helpers live in ui_helpers.h.
+// Small shared helpers. The pointer and canvas helpers live in ui_helpers.h; they are offered
+// here too, under the same names.
 struct Helpers {
   // The wait for `time` seconds of scaled game time, one object per exact duration.
   static const WaitForSeconds& NewWaitForSeconds(float time);
@@ -17,6 +19,13 @@ struct Helpers {
   // Destroys the object of every direct child of `t`.
   static void DestroyChildren(Transform* t);
   static Vector2 ToV2(Vector3 input) { return {input.x, input.y}; }
+  static bool IsPointerOverUI() { return UIHelpers::IsPointerOverUI(); }
+  static Vector2 WorldToCanvas(const Canvas* canvas, Vector3 world_position, const Camera* camera = nullptr) {
+    return UIHelpers::WorldToCanvas(canvas, world_position, camera);
+  }
+  // The last pointer test's data: the same objects as UIHelpers'.
+  static inline PointerEventData& pointerEventData = UIHelpers::pointerEventData;
+  static inline std::vector<RaycastResult>& raycastResults = UIHelpers::raycastResults;
 
   static const std::map<float, WaitForSeconds>& WaitDictionary() { return waits_; }
 
@@ -46,8 +55,10 @@ struct ComponentExtensions {
   static T* GetCopyOf(T* comp, const T* other) {
     if (!comp || !other) return nullptr;
     if (typeid(*comp) != typeid(*other)) {
-      Debug::LogError("The type \"" + std::string(typeid(*comp).name()) + "\" of \"" + comp->name() +
-                      "\" does not match the type \"" + typeid(*other).name() + "\" of \"" + other->name() + "\"!");
+      // Named by their objects: a component has no name of its own.
+      Debug::LogError("The type \"" + std::string(typeid(*comp).name()) + "\" of \"" + comp->gameObject()->name() +
+                      "\" does not match the type \"" + typeid(*other).name() + "\" of \"" + other->gameObject()->name() +
+                      "\"!");
       return nullptr;
     }
     if constexpr (requires { comp->CopyPublicState(*other); }) {

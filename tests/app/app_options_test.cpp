@@ -1,8 +1,11 @@
 #include "app/app_options.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,9 +66,13 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"--frames"}, "--frames needs a value"},
       {{"--scene"}, "--scene needs a value"},
-      {{"--frames", "ten"}, ""},
-      {{"--frames", "-1"}, ""},
-      {{"--seed", "1x"}, ""},
+      {{"--frames", "ten"}, "--frames takes a whole number from 0 to 9223372036854775807"},
+      {{"--frames", "-1"}, "--frames takes a whole number from 0 to 9223372036854775807"},
+      {{"--frames", "99999999999999999999"}, "--frames takes a whole number from 0 to 9223372036854775807"},
+      {{"--seed", "1x"}, "--seed takes a whole number from 0 to 4294967295"},
+      {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295"},
+      {{"--seed", "99999999999999999999"}, "--seed takes a whole number from 0 to 4294967295"},
+      {{"--level", "99999999999999999999"}, ""},
       {{"--level", "0"}, "--level takes a level number from 1"},
       {{"--level", "100001"}, "--level takes a level number from 1"},
       {{"--size", "15x400"}, ""},
@@ -87,6 +94,7 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
     EXPECT_EQ(line.outcome, CommandLine::Outcome::Error) << c.args[0];
     EXPECT_EQ(line.error, c.error) << c.args[0];
   }
+  EXPECT_EQ(Parse({"--seed", "4294967295"}).options.run.seed, 4294967295LL);  // the largest 32-bit seed
 }
 
 TEST(AppOptionsTest, TheUsageListsEveryOption) {
@@ -94,7 +102,7 @@ TEST(AppOptionsTest, TheUsageListsEveryOption) {
   for (const char* option : {"--headless", "--frames N", "--seed N", "--record FILE", "--replay FILE", "--level L",
                              "--scene NAME", "--size WxH", "--screenshot FILE", "--bench-frames N", "--demo", "--log LEVEL",
                              "--services FILE",
-                             "--help, -h"}) {
+                             "--help, -h", "$KERBSPRINT_DATA_DIR/prefs.json"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   size_t start = 0;
@@ -139,6 +147,42 @@ TEST(LaunchTest, ASettingsFileThatCantBeUsedStopsBeforeTheRunWithStatusOne) {
     }
   }
   std::remove(file.c_str());
+}
+
+// Outputs the run could not write and inputs that are no recording stop it before its first frame.
+TEST(LaunchTest, UnusableRunFilesStopBeforeTheRunWithStatusOne) {
+  const std::string dir = ::testing::TempDir() + "/ks_launch_files";
+  std::filesystem::create_directories(dir);
+  const std::string fifo = dir + "/pipe.input";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::setenv("KERBSPRINT_DATA_DIR", (dir + "/data").c_str(), 1);
+  struct Case {
+    const char* what;
+    std::string record, replay;
+    std::string message;
+  } cases[] = {
+      {"record into a missing folder", "/no/such/folder/run.input", "",
+       "kerbsprint: cannot write the input recording '/no/such/folder/run.input': no folder /no/such/folder"},
+      {"record onto a folder", dir, "", "kerbsprint: cannot write the input recording '" + dir + "': not a regular file"},
+      {"replay a device", "", "/dev/zero", "/dev/zero: not a regular file"},
+      {"replay a folder", "", dir, dir + ": not a regular file"},
+      {"replay a pipe", "", fifo, fifo + ": not a regular file"},
+  };
+  for (const Case& c : cases) {
+    AppOptions options;
+    options.headless = true;
+    options.run.frames = 0;
+    options.run.recordPath = c.record;
+    options.run.replayPath = c.replay;
+    ::testing::internal::CaptureStderr();
+    const int status = Launch(options, false);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+  }
+  ::unsetenv("KERBSPRINT_DATA_DIR");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

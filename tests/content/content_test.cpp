@@ -66,6 +66,32 @@ TEST(ContentTest, AFirstLevelLoadsFromTheMenu) {
 }
 
 
+TEST(ContentTest, NextHomeAndTheTownPlayTheirMusic) {
+  engine::testing::TestWorld tw;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 1);
+  LevelController* flow = LevelController::Instance();
+  ASSERT_TRUE(tw.RunUntil([&] { return !flow->isloading; }, 100));
+  const struct Case {
+    const char* name;
+    void (LevelController::*action)();
+    engine::AudioClipPtr LevelController::*music;
+  } cases[] = {
+      {"Next", &LevelController::NextDeliveryScene, &LevelController::inGameBGM},
+      {"Home", &LevelController::ToMainMenu, &LevelController::mainmenuBGM},
+      {"the town", &LevelController::LoadMyTown, &LevelController::inGameBGM},
+  };
+  const engine::AudioSource* channel = AudioSystem::Instance()->_musicSource.get();
+  for (const Case& c : cases) {
+    (flow->*c.action)();
+    ASSERT_TRUE(tw.RunUntil([&] { return !flow->isloading; }, 100)) << c.name;
+    ASSERT_NE(flow->*c.music, nullptr) << c.name;
+    EXPECT_EQ(channel->clip(), flow->*c.music) << c.name;
+    EXPECT_TRUE(channel->isPlaying()) << c.name;
+    EXPECT_TRUE(channel->loop()) << c.name;
+  }
+}
+
 TEST(ContentTest, StartingAtALevelLoadsItsScenesStraightAway) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "content/content.h"
 #include "content/maps/map_visuals.h"
 #include "content/templates/vehicles.h"
-#include "engine/backend/windowed/frame_renderer.h"
-#include "engine/backend/windowed/gl_window.h"
-#include "engine/backend/windowed/png_file.h"
+#include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
@@ -53,19 +49,19 @@ float ShadeShare(const RgbaImage& image, Vector3 screen, Color material, int rad
 class LevelRenderTest : public engine::testing::OffscreenRenderTest {};
 
 TEST_F(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours) {
-  std::string error;
   engine::testing::TestWorld tw;
   tw->screen().width = 540;
   tw->screen().height = 960;
   RegisterContent(tw.world());
   StartGame(tw.world(), 1);
   tw.Step(120);
-  const RgbaImage frame = Render(tw.world());
-  const auto path = std::filesystem::temp_directory_path() / "ks_level_render_test.png";
-  ASSERT_TRUE(WritePng(path, frame, &error)) << error;
-  RgbaImage image;
-  ASSERT_TRUE(ReadPng(path, image, &error)) << error;
-  std::filesystem::remove(path);
+  // The HUD and the tutorial lie over the road; the level screens have a render test of their own.
+  for (const char* name : {"HUDCanvas", "TutorialCanvas"}) {
+    GameObject* canvas = GameObject::Find(name);
+    ASSERT_NE(canvas, nullptr) << name;
+    canvas->SetActive(false);
+  }
+  const RgbaImage image = RenderThroughPng(tw.world(), "level_render_test");
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 

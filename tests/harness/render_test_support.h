@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -65,6 +67,18 @@ class OffscreenRenderTest : public ::testing::Test {
   RgbaImage Render(World& world) {
     renderer_->Render(world);
     return {renderer_->width(), renderer_->height(), renderer_->ReadPixels()};
+  }
+  // The same, then written to ks_`name`.png and read back, as a screenshot is; the file is kept
+  // in the folder that KS_RENDER_OUT names, else removed. A failed write or read fails the test
+  // and gives an empty image.
+  RgbaImage RenderThroughPng(World& world, const std::string& name) {
+    const char* keep = std::getenv("KS_RENDER_OUT");
+    const auto path = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("ks_" + name + ".png");
+    std::string error;
+    RgbaImage image;
+    if (!WritePng(path, Render(world), &error) || !ReadPng(path, image, &error)) ADD_FAILURE() << error;
+    if (!keep) std::filesystem::remove(path);
+    return image;
   }
   FrameRenderer& renderer() { return *renderer_; }
 

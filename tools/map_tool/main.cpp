@@ -1,5 +1,10 @@
 // ks_map_tool: checks map files of content/maps and prints what they build, or every problem.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -54,6 +59,26 @@ void PrintSummary(const MapReport& report, const std::string& file, bool lanes) 
 }
 
 // 0 when the map checks out, 1 otherwise.
+// Map files are a few hundred kilobytes; anything far larger is not a map.
+constexpr std::uintmax_t kMaxMapBytes = 64u << 20;
+
+// Reads a map file whole; empty when it worked, otherwise why not. Only a regular file is read,
+// so a directory, a device or a pipe is refused instead of read without end.
+std::string ReadMapFile(const std::string& name, std::string& text) {
+  std::error_code error;
+  const auto status = std::filesystem::status(name, error);
+  if (error) return "cannot read: " + error.message();
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (error) return "cannot read: " + error.message();
+  if (size > kMaxMapBytes) return "larger than 64 MB, so not a map";
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return "cannot read: " + std::string(std::strerror(errno));
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return "cannot read";
+  return {};
+}
+
 int Check(std::string_view text, const std::string& file, bool lanes) {
   const MapReport report = CheckMapText(text, file);
   if (!report.ok()) {
@@ -105,10 +130,9 @@ int main(int argc, char** argv) {
       status |= Check(map->text, std::string(map->file), lanes);
       continue;
     }
-    std::ifstream in(name, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-      std::fprintf(stderr, "%s: cannot read the file\n", name.c_str());
+    std::string text;
+    if (const std::string problem = ReadMapFile(name, text); !problem.empty()) {
+      std::fprintf(stderr, "%s: file: %s\n", name.c_str(), problem.c_str());
       status = 1;
       continue;
     }

@@ -1,7 +1,14 @@
 #include "engine/backend/run/run_session.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/core/app/application_info.h"
 #include "engine/core/prefs/prefs_path.h"
@@ -10,6 +17,24 @@
 namespace engine {
 
 namespace {
+// Empty when a file could be written at `path` now; otherwise why not. Checked before the run so
+// that an output the run cannot write is known before its frames are spent.
+std::string CannotWrite(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  const auto status = fs::status(file, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) return "not a regular file";
+    if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
+  return {};
+}
+
 void Line(std::FILE* to, const std::string& commandName, const char* format, std::va_list args) {
   if (!commandName.empty()) std::fprintf(to, "%s: ", commandName.c_str());
   std::vfprintf(to, format, args);
@@ -36,6 +61,17 @@ WorldConfig RunSession::Config(RuntimePlatform platform) const {
 }
 
 bool RunSession::Start(World& world) {
+  const struct {
+    const std::string& path;
+    const char* what;
+  } outputs[] = {{options_.recordPath, "the input recording"}, {options_.screenshotPath, "the screenshot"}};
+  for (const auto& output : outputs) {
+    if (output.path.empty()) continue;
+    if (const std::string problem = CannotWrite(output.path); !problem.empty()) {
+      Complain("cannot write %s '%s': %s", output.what, output.path.c_str(), problem.c_str());
+      return false;
+    }
+  }
   std::string error;
   if (!input_.Open(world, options_.replayPath, options_.recordPath, &error)) {
     Complain("cannot replay '%s': %s", options_.replayPath.c_str(), error.c_str());

@@ -19,8 +19,9 @@ class RunSession {
   // under the run's identity, and preferences in the data folder (in memory when the identity
   // names none).
   WorldConfig Config(RuntimePlatform platform) const;
-  // Wires the replay and recording to `world`, then runs the set-up. False, with the reason
-  // printed, when the replay can't be read.
+  // Checks that the recording and screenshot paths can be written, wires the replay and
+  // recording to `world`, then runs the set-up. False, with the reason printed, when an output
+  // can't be written or the replay can't be read.
   bool Start(World& world);
   // Runs `finished`, quits the World and writes the recording. False, with the reason printed,
   // when the recording can't be written.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -186,6 +188,19 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
 }
 
 std::optional<InputReplay> InputReplay::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+  // Looked at before opening: opening a pipe would wait for a writer, and a device such as
+  // /dev/zero would be read until memory runs out.
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path.string() + ": " + why;
+    return std::nullopt;
+  };
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec) return fail("cannot open: " + ec.message());
+  if (!std::filesystem::is_regular_file(status)) return fail("not a regular file");
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return fail("cannot open: " + ec.message());
+  if (size > kMaxFileBytes) return fail("larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, too large for a recording");
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     if (error) *error = "cannot open " + path.string();

@@ -1,5 +1,5 @@
 #pragma once
-
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,7 +42,9 @@ class InputReplay {
  public:
   // Any bad line fails the whole load, with an error naming the line.
   static std::optional<InputReplay> Parse(std::string_view text, std::string* error = nullptr);
+  // Reads only a regular file of at most kMaxFileBytes (a recording of hours is far smaller).
   static std::optional<InputReplay> LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);
+  static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
   void Feed(int frame, InputState& state) const;
 

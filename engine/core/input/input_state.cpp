@@ -1,7 +1,10 @@
 #include "engine/core/input/input_state.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "engine/core/log/debug.h"
 
 namespace engine {
 
@@ -50,6 +53,17 @@ void InputState::FingerDown(int fingerId, Vector2 position) {
   if (Contact* open = OpenContact(fingerId)) {
     open->position = position;
   } else {
+    const auto down = std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.lifted && !c.canceled; });
+    if (down >= kMaxTouches) {
+      // Phones report at most ten; more (a broken replay, say) are dropped so that every
+      // per-touch pass stays small.
+      if (!warnedTooManyTouches_) {
+        warnedTooManyTouches_ = true;
+        Debug::LogWarning("Input: more than " + std::to_string(kMaxTouches) + " fingers down at once; finger " +
+                          std::to_string(fingerId) + " and any further ones are ignored");
+      }
+      return;
+    }
     contacts_.push_back(Contact{fingerId, position, position});
   }
   if (fingerId == 0 && simulateMouseWithTouches) {

@@ -79,6 +79,8 @@ class InputState {
   // step: the step's touches, one per finger). A finger id reused within one
   // frame can appear twice: the old contact Ended and the new one Began.
   int touchCount() const { return static_cast<int>(touches().size()); }
+  // Fingers held at once; a further finger going down is ignored (with one warning per run).
+  static constexpr int kMaxTouches = 10;
   const std::vector<Touch>& touches() const { return inFixedStep_ ? stepTouches_ : touches_; }
   // Out of range yields a shared inert touch: fingerId -1, phase Canceled,
   // tapCount 0, zero position. Reading it is harmless.
@@ -125,6 +127,7 @@ class InputState {
   };
 
   Contact* OpenContact(int fingerId);
+  bool warnedTooManyTouches_ = false;
   void QueueForSteps();
   static void Queue(StepLane& lane, const Touch& touch);
   void ApplyMouseMove(Vector2 position) { rawMousePosition_ = position; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/math/color.h"
@@ -10,6 +11,8 @@ namespace engine {
 struct Debug {
   // At debug level: a run shows it only when asked to (kerbsprint --log debug).
   static void Log(std::string_view message);
+  // Log of `parts` joined into one line, with no string made for it: for lines a steady frame writes.
+  static void LogJoined(std::initializer_list<std::string_view> parts);
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
   // Debug drawing; the headless backend ignores it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <initializer_list>
 #include <iosfwd>
 #include <mutex>
 #include <optional>
@@ -32,10 +32,12 @@ struct LogLine {
 // Thread-safe: worker threads may write while the main thread reads. For that
 // reason the capture is read through copies (Snapshot) and queries, never by
 // reference. The capture keeps only the most recent lines so a long headless
-// run stays bounded; older lines are dropped first.
+// run stays bounded; older lines are dropped first. Once it is full, a new line
+// takes the storage of the one it drops, so a steady run's lines allocate nothing.
 class LogSink {
  public:
   static constexpr std::size_t kDefaultCaptureLimit = 10000;
+  static constexpr std::size_t kLineRoom = 96;  // characters each captured line keeps room for
 
   // The echo stream is injectable so tests can check the echoed text;
   // it defaults to std::cerr.
@@ -46,6 +48,8 @@ class LogSink {
   LogSink& operator=(const LogSink&) = delete;
 
   void Write(LogLevel level, std::string_view message);
+  // One line made of `parts` in order, built in the capture's storage.
+  void Write(LogLevel level, std::initializer_list<std::string_view> parts);
   void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
   void Info(std::string_view message) { Write(LogLevel::Info, message); }
   void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -58,6 +62,9 @@ class LogSink {
   void SetEchoLevel(LogLevel lowest);
   LogLevel echoLevel() const;
 
+  // Keeps at most `limit` lines from now on, dropping the oldest beyond it.
+  void SetCaptureLimit(std::size_t limit);
+
   // Copy of the captured lines, oldest first.
   std::vector<LogLine> Snapshot() const;
   // True if a captured line contains `substring` (and has `level`, if given).
@@ -68,10 +75,17 @@ class LogSink {
   void ClearCapture();
 
  private:
+  // The slot for a new line, emptied: a new one, or the oldest line's once full.
+  std::string& NewLine(LogLevel level);
+  template <class Visit>
+  void ForEachLine(Visit visit) const;
+
   std::ostream* echoTo_;
   std::size_t captureLimit_;
   mutable std::mutex mutex_;
-  std::deque<LogLine> lines_;
+  // A ring: lines_[oldest_] is the oldest once the capture is full.
+  std::vector<LogLine> lines_;
+  std::size_t oldest_ = 0;
   std::size_t dropped_ = 0;
   bool echo_ = true;
   LogLevel echoLevel_ = LogLevel::Debug;

@@ -85,6 +85,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   replacement->SetLocalRotation(old->localRotation());
   replacement->SetLocalScale(old->localScale());
   transform_ = replacement.get();
+  transform_->MarkSubtree();  // the children's kept world values were worked out under the old one
   std::unique_ptr<Component> previous = std::move(components_[0]);
   components_[0] = std::move(replacement);
   previous->ReleaseHandle();

@@ -48,6 +48,8 @@ class GameObject final : public Object {
 
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;
+  // The same into `results` (cleared first), reusing its storage: for lookups made every frame.
+  template <class T> void GetComponents(std::vector<T*>& results) const;
   // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -128,11 +130,17 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
+  GetComponents(out);
+  return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& results) const {
+  results.clear();
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = dynamic_cast<T*>(c.get())) results.push_back(t);
   }
-  return out;
 }
 
 template <class T>

@@ -15,15 +15,48 @@ Transform* Transform::parent() const {
   return p ? p->transform() : nullptr;
 }
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      hasChanged_(other.hasChanged_) {}
+
+void Transform::MarkSubtree() {
+  clean_ = false;
+  ++worldVersion_;
+  const GameObject* go = gameObject();
+  if (!go) return;
+  for (const auto& child : go->children_) {
+    if (Transform* t = child->transform()) t->WorldChanged();
+  }
+}
+
+void Transform::Refresh() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (const Transform* p = parent()) {
+    p->EnsureClean();
+    worldMatrix_ = p->worldMatrix_ * local;
+    worldPosition_ = p->worldMatrix_.MultiplyPoint3x4(localPosition_);
+    worldRotation_ = p->worldRotation_ * localRotation_;
+    lossyScale_ = Vector3::Scale(p->lossyScale_, localScale_);
+  } else {
+    worldMatrix_ = local;
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  clean_ = true;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+  EnsureClean();
+  return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  EnsureClean();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -32,8 +65,8 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  EnsureClean();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -42,8 +75,8 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  EnsureClean();
+  return lossyScale_;
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
@@ -117,6 +150,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->parent_ = nullptr;
     owned->scene_->AdoptRoot(std::move(owned));
   }
+  MarkSubtree();
 
   if (worldPositionStays) {
     SetPosition(worldPos);

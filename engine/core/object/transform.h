@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/math/matrix4x4.h"
@@ -12,18 +13,21 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a game object, relative to its parent. The hierarchy itself
 // is owned by the game objects; the transform is its face: parent, children, sibling order.
-// World-space reads compose the parent chain; writes convert into the parent's space.
+// World-space values compose the parent chain; they are kept once worked out and worked out
+// again only after a change to this transform or one above it, so a read of an unchanged
+// transform costs the same at any depth. Writes convert into the parent's space.
 class Transform : public Component {
  public:
   Transform() = default;
-  Transform(const Transform& other) = default;
+  // A copy keeps the local values; its world values are worked out under its own parent.
+  Transform(const Transform& other);
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; hasChanged_ = true; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; LocalChanged(); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); hasChanged_ = true; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); LocalChanged(); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; hasChanged_ = true; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; LocalChanged(); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -83,11 +87,42 @@ class Transform : public Component {
   bool hasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
+  // Grows whenever the world pose may have changed (a change here or above, a new parent).
+  // Two equal readings mean the world values are the same, so a system that mirrors the pose
+  // (physics, visibility) reads it again only when this moved on.
+  uint64_t worldVersion() const { return worldVersion_; }
+
  private:
+  friend class World;       // a buried object loses its parent
+  friend class GameObject;  // a replaced transform hands over its children
+
+  void LocalChanged() {
+    hasChanged_ = true;
+    WorldChanged();
+  }
+  // Marks this transform and its subtree for working out again. A transform marked already has
+  // its whole subtree marked: only a clean parent keeps clean children.
+  void WorldChanged() {
+    if (!clean_) return;
+    MarkSubtree();
+  }
+  void MarkSubtree();
+  void Refresh() const;
+  void EnsureClean() const {
+    if (!clean_) Refresh();
+  }
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   bool hasChanged_ = true;
+
+  mutable bool clean_ = false;
+  uint64_t worldVersion_ = 0;
+  mutable Matrix4x4 worldMatrix_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 lossyScale_;
 };
 
 }  // namespace engine

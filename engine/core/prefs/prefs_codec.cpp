@@ -68,7 +68,7 @@ std::string EncodePrefs(const PrefsValues& values) {
   return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PrefsValues> DecodePrefs(std::string_view text, std::string& error) {
+std::optional<PrefsValues> DecodePrefs(std::string_view text, std::string& error, std::vector<std::string>& dropped) {
   const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     error = "not valid JSON";
@@ -80,28 +80,26 @@ std::optional<PrefsValues> DecodePrefs(std::string_view text, std::string& error
   }
   PrefsValues values;
   for (const auto& [key, entry] : root.items()) {
-    const auto fail = [&](const char* why) {
-      error = "key \"" + key + "\": " + why;
-      return std::nullopt;
-    };
+    const auto fail = [&](const char* why) { dropped.push_back("key \"" + key + "\": " + why); };
     if (!entry.is_object() || entry.size() != 2 || !entry.contains("type") || !entry.contains("value")) {
-      return fail("expected an object with exactly \"type\" and \"value\"");
+      fail("expected an object with exactly \"type\" and \"value\"");
+      continue;
     }
     const json& type = entry["type"];
     const json& value = entry["value"];
     if (type == "int") {
       const std::optional<std::int32_t> i = DecodeInt(value);
-      if (!i) return fail("value is not a 32-bit integer");
-      values.emplace(key, *i);
+      if (i) values.emplace(key, *i);
+      else fail("value is not a 32-bit integer");
     } else if (type == "float") {
       const std::optional<float> f = DecodeFloat(value);
-      if (!f) return fail("value is not a float");
-      values.emplace(key, *f);
+      if (f) values.emplace(key, *f);
+      else fail("value is not a float");
     } else if (type == "string") {
-      if (!value.is_string()) return fail("value is not a string");
-      values.emplace(key, value.get<std::string>());
+      if (value.is_string()) values.emplace(key, value.get<std::string>());
+      else fail("value is not a string");
     } else {
-      return fail("unknown type");
+      fail("unknown type");
     }
   }
   return values;

@@ -1,16 +1,22 @@
 #include "engine/core/prefs/prefs_store.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/prefs/prefs_codec.h"
 #include "engine/core/prefs/safe_file.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "GetInt/SetInt promise 32-bit values");
 
@@ -99,8 +105,7 @@ bool PrefsStore::Save() {
     return true;
   }
   if (saveBlocked_) {
-    log_->Error("prefs: not saving " + path_.string() +
-                ": it holds a damaged file that could not be moved aside");
+    log_->Error("prefs: not saving " + path_.string() + ": " + blockedBecause_);
     return false;
   }
   std::string error;
@@ -127,6 +132,12 @@ void PrefsStore::Load() {
   saveBlocked_ = false;
 
   std::error_code ec;
+  // What a save killed between writing and renaming leaves behind; the file itself is intact.
+  fs::path temp = path_;
+  temp += ".tmp";
+  if (fs::is_regular_file(fs::symlink_status(temp, ec)) && fs::remove(temp, ec)) {
+    log_->Warning("prefs: removed " + temp.string() + ", left by a save that did not finish");
+  }
   const std::filesystem::file_status status = std::filesystem::status(path_, ec);
   if (status.type() == std::filesystem::file_type::not_found) return;
   if (ec) {
@@ -139,6 +150,14 @@ void PrefsStore::Load() {
     return;
   }
 
+  if (::access(path_.c_str(), R_OK) != 0 && errno == EACCES) {
+    // Not damage: the player's file is there, we may not read it. Leave it as it is.
+    saveBlocked_ = true;
+    blockedBecause_ = "it cannot be read (permission denied), so it is left as it is";
+    log_->Error("prefs: cannot read " + path_.string() +
+                " (permission denied); leaving it untouched, running on defaults kept in memory");
+    return;
+  }
   std::ifstream in(path_, std::ios::binary);
   std::string text;
   if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -147,10 +166,14 @@ void PrefsStore::Load() {
     return;
   }
   std::string error;
-  std::optional<PrefsValues> decoded = DecodePrefs(text, error);
+  std::vector<std::string> dropped;
+  std::optional<PrefsValues> decoded = DecodePrefs(text, error, dropped);
   if (!decoded) {
     SetAsideDamagedFile("is corrupt (" + error + ")");
     return;
+  }
+  for (const std::string& entry : dropped) {
+    log_->Warning("prefs: " + path_.string() + ": " + entry + "; that key is dropped, the others are kept");
   }
   values_ = std::move(*decoded);
 }
@@ -163,6 +186,7 @@ void PrefsStore::SetAsideDamagedFile(const std::string& reason) {
                 ", using defaults");
   } else {
     saveBlocked_ = true;
+    blockedBecause_ = "it holds a damaged file that could not be moved aside";
     log_->Error("prefs: " + path_.string() + " " + reason + "; " + error + ", using defaults");
   }
 }

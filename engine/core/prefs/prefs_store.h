@@ -74,6 +74,8 @@ class PrefsStore {
   bool dirty_ = false;
   // Set when a damaged file could not be moved aside: saving would destroy it.
   bool saveBlocked_ = false;
+  // Also when the file may not be read: saving would replace what the player has.
+  std::string blockedBecause_;
 };
 
 }  // namespace engine

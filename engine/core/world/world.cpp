@@ -409,6 +409,7 @@ void World::DestroyNow(Object* object) {
 
 void World::Bury(std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
+  if (Transform* t = object->transform()) t->MarkSubtree();
   std::function<void(GameObject&)> forget = [&forget](GameObject& go) {
     go.scene_ = nullptr;
     for (auto& child : go.children_) forget(*child);

@@ -37,6 +37,13 @@ std::vector<IndicatorTarget*> IndicatorTargetRegistry::targets() const {
   return out;
 }
 
+IndicatorTarget* IndicatorTargetRegistry::first() const {
+  for (const Ref<IndicatorTarget>& ref : targets_) {
+    if (IndicatorTarget* t = ref.get(); t && t->isActiveAndEnabled()) return t;
+  }
+  return nullptr;
+}
+
 void IndicatorTargetRegistry::Add(IndicatorTarget& target) {
   Remove(target);
   targets_.emplace_back(&target);

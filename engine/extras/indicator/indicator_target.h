@@ -47,6 +47,8 @@ class IndicatorTargetRegistry : public WorldSystem {
  public:
   explicit IndicatorTargetRegistry(World&) {}
   std::vector<IndicatorTarget*> targets() const;
+  // The first of targets(), without building the list.
+  IndicatorTarget* first() const;
   void Add(IndicatorTarget& target);
   void Remove(IndicatorTarget& target);
 

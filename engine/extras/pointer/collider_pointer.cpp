@@ -16,16 +16,17 @@ namespace engine {
 
 namespace {
 constexpr int kIgnoreRaycastLayer = 2;
+}  // namespace
 
-void SendToEnabled(GameObject* go, void (Behaviour::*callback)()) {
+void ColliderPointerSystem::SendToEnabled(GameObject* go, void (Behaviour::*callback)()) {
   if (!go) return;
-  std::vector<Ref<Behaviour>> targets;
-  for (Behaviour* b : go->GetComponents<Behaviour>()) targets.emplace_back(b);
-  for (auto& ref : targets) {
+  go->GetComponents(behaviours_);
+  for (Behaviour* b : behaviours_) targets_.emplace_back(b);
+  for (auto& ref : targets_) {
     if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) (b->*callback)();
   }
+  targets_.clear();
 }
-}  // namespace
 
 ColliderPointerSystem::ColliderPointerSystem(World& world) {
   world.AddHook(frame_order::kColliderPointer, [this] { Tick(); });

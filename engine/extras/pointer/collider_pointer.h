@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/object/behaviour.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
 
@@ -27,7 +30,11 @@ class ColliderPointerSystem : public WorldSystem {
  private:
   void Tick();
   GameObject* PickUnderPointer() const;
+  // Calls `callback` on the object's enabled behaviours, through a snapshot of live handles.
+  void SendToEnabled(GameObject* go, void (Behaviour::*callback)());
   Ref<GameObject> pressed_;
+  std::vector<Behaviour*> behaviours_;  // kept storage: a drag calls every frame
+  std::vector<Ref<Behaviour>> targets_;
 };
 
 }  // namespace engine

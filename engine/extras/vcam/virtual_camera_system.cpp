@@ -50,10 +50,11 @@ void VirtualCameraSystem::AddBrain(CameraBrain& brain) {
 
 void VirtualCameraSystem::UpdateBrains() {
   std::erase_if(brains_, [](const Ref<CameraBrain>& ref) { return !ref; });
-  const std::vector<Ref<CameraBrain>> brains = brains_;
-  for (const Ref<CameraBrain>& ref : brains) {
+  updating_ = brains_;
+  for (const Ref<CameraBrain>& ref : updating_) {
     if (CameraBrain* brain = ref.get(); brain && brain->isActiveAndEnabled()) brain->ManualUpdate();
   }
+  updating_.clear();
 }
 
 }  // namespace engine

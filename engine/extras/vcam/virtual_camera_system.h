@@ -36,6 +36,7 @@ class VirtualCameraSystem : public WorldSystem {
   void UpdateBrains();
   std::vector<Ref<VirtualCamera>> cameras_;
   std::vector<Ref<CameraBrain>> brains_;
+  std::vector<Ref<CameraBrain>> updating_;  // what UpdateBrains walks: a brain may add or remove brains
   uint64_t sequence_ = 0;
 };
 

@@ -342,6 +342,7 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   p.object->setCollisionFlags(flags);
   p.seenPosition = go->transform()->position();
   p.seenRotation = go->transform()->rotation();
+  p.seenVersion = go->transform()->worldVersion();
   const btTransform pose = ToBt(p.seenPosition, p.seenRotation) * p.shape->offset;
   if (!IsFinite(pose)) {
     Suspend(p);

@@ -55,6 +55,7 @@ struct ColliderProxy {
   btTransform relative = btTransform::getIdentity();  // pose in the body's compound
   Vector3 seenPosition;    // the object's pose when last read, to skip unmoved colliders
   Quaternion seenRotation;
+  uint64_t seenVersion = ~uint64_t{0};  // the transform's worldVersion() at that read
   bool dirty = true;       // to build again
   bool built = false;      // built at least once
   bool suspended = false;  // its pose is not finite: out of the simulation meanwhile

@@ -70,8 +70,11 @@ void PhysicsScene::SyncPoses(float dt, bool stepping) {
 
 void PhysicsScene::SyncCollider(ColliderProxy& p) {
   const Transform* t = p.collider->transform();
+  // An unchanged transform is not read at all: statics cost nothing after their first step.
+  if (!p.suspended && t->worldVersion() == p.seenVersion) return;
   const Vector3 position = t->position();
   const Quaternion rotation = t->rotation();
+  p.seenVersion = t->worldVersion();
   if (!p.suspended && SameBits(position, p.seenPosition) && SameBits(rotation, p.seenRotation)) return;
   p.seenPosition = position;
   p.seenRotation = rotation;

@@ -14,7 +14,8 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 
 void TrailRenderer::PrepareFrame() {
   const float now = Time::time();
-  while (!points_.empty() && now - points_.front().born > time_) points_.pop_front();
+  auto young = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time_; });
+  points_.erase(points_.begin(), young);
   if (!emitting_) return;
   const Vector3 here = transform()->position();
   if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance_) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/core/math/color.h"
 #include "engine/render/renderer/renderer.h"
@@ -44,7 +44,7 @@ class TrailRenderer : public Renderer {
     Vector3 position;
     float born;
   };
-  std::deque<Point> points_;
+  std::vector<Point> points_;  // oldest first; a vector keeps its storage as the trail slides
   bool emitting_ = true;
   float time_ = 5.0f;
   float minVertexDistance_ = 0.1f;

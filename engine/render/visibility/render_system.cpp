@@ -40,14 +40,12 @@ void RenderSystem::CameraDisabled(Camera& camera) {
 void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
 
 void RenderSystem::UpdateVisibility() {
-  struct View {
-    Frustum frustum;
-    LayerMask mask;
-  };
-  std::vector<View> views;
-  for (Camera* camera : enabledCameras()) {
-    views.push_back({Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()),
-                     camera->cullingMask()});
+  views_.clear();
+  for (const Ref<Camera>& ref : cameras_) {
+    Camera* camera = ref.get();
+    if (!camera || !camera->isActiveAndEnabled()) continue;
+    views_.push_back({Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()),
+                      camera->cullingMask()});
   }
 
   struct Change {
@@ -66,7 +64,7 @@ void RenderSystem::UpdateVisibility() {
     const int layer = renderer->gameObject()->layer();
     const Bounds box = renderer->bounds();
     bool seen = false;
-    for (const View& view : views) {
+    for (const View& view : views_) {
       if (view.mask.Contains(layer) && view.frustum.Intersects(box)) {
         seen = true;
         break;

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object/layers.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
+#include "engine/render/visibility/frustum.h"
 
 namespace engine {
 
@@ -39,8 +41,13 @@ class RenderSystem : public WorldSystem {
   void UpdateVisibility();
 
  private:
+  struct View {
+    Frustum frustum;
+    LayerMask mask;
+  };
   std::vector<Ref<Camera>> cameras_;  // in enabling order
   std::vector<Ref<Renderer>> renderers_;
+  std::vector<View> views_;  // kept between frames, so that a steady frame allocates nothing
 };
 
 }  // namespace engine

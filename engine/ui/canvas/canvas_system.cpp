@@ -16,8 +16,9 @@ namespace {
 bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
 
 bool OverridingCanvasOn(const GameObject& go) {
-  for (Canvas* c : go.GetComponents<Canvas>()) {
-    if (c->isActiveAndEnabled() && c->overrideSorting) return true;
+  for (const auto& component : go.components()) {
+    const auto* c = dynamic_cast<const Canvas*>(component.get());
+    if (c && !c->isBeingDestroyed() && c->isActiveAndEnabled() && c->overrideSorting) return true;
   }
   return false;
 }
@@ -49,7 +50,13 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  for (Canvas* canvas : SortedCanvases()) {
+  std::vector<Canvas*> nested;
+  std::vector<Canvas*>& order = refreshing_ ? nested : refreshOrder_;
+  const bool outer = !refreshing_;
+  refreshing_ = true;
+  SortedCanvases(order);
+  for (size_t i = 0; i < order.size(); ++i) {
+    Canvas* canvas = order[i];
     if (!canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
     canvas->UpdateRootRect();
@@ -57,37 +64,51 @@ void CanvasSystem::Refresh() {
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
   }
+  if (outer) refreshing_ = false;
 }
 
 std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
-  std::vector<const Entry*> heads;
+  std::vector<Canvas*> out;
+  SortedCanvases(out);
+  return out;
+}
+
+void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
+  heads_.clear();
   for (const Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
-    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads.push_back(&e);
+    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads_.push_back(&e);
   }
-  std::stable_sort(heads.begin(), heads.end(), [](const Entry* a, const Entry* b) {
+  // Every entry's sequence number differs, so this order is total: equal sorting orders keep
+  // the order the canvases came in.
+  std::sort(heads_.begin(), heads_.end(), [](const Entry* a, const Entry* b) {
     int oa = a->canvas->effectiveSortingOrder();
     int ob = b->canvas->effectiveSortingOrder();
     return oa != ob ? oa < ob : a->seq < b->seq;
   });
-  std::vector<Canvas*> out;
-  out.reserve(heads.size());
-  for (const Entry* e : heads) out.push_back(e->canvas.get());
-  return out;
+  out.clear();
+  for (const Entry* e : heads_) out.push_back(e->canvas.get());
 }
 
 std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
   std::vector<DrawnGraphic> out;
-  int depth = 0;
-  for (Canvas* head : SortedCanvases()) Collect(*head->gameObject(), *head, depth, out);
+  GraphicsInDrawOrder(out);
   return out;
+}
+
+void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
+  out.clear();
+  SortedCanvases(drawHeads_);
+  int depth = 0;
+  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, depth, out);
 }
 
 void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
-  for (Graphic* g : go.GetComponents<Graphic>()) {
-    if (g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
+  for (const auto& component : go.components()) {
+    auto* g = dynamic_cast<Graphic*>(component.get());
+    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
   }
   for (const auto& child : go.children()) Collect(*child, head, depth, out);
 }

@@ -33,6 +33,10 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> SortedCanvases() const;
   // Every enabled graphic under them, back to front.
   std::vector<DrawnGraphic> GraphicsInDrawOrder() const;
+  // The same into `out` (cleared first), whose storage a caller keeps so that steady frames
+  // allocate nothing.
+  void SortedCanvases(std::vector<Canvas*>& out) const;
+  void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
   // Called by Canvas when it is enabled and disabled.
   void Register(Canvas& canvas);
@@ -48,6 +52,12 @@ class CanvasSystem : public WorldSystem {
 
   std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
+  // Storage kept between frames. A refresh reached from inside a refresh (a layout changing the
+  // canvases) sorts into its own.
+  mutable std::vector<const Entry*> heads_;
+  mutable std::vector<Canvas*> drawHeads_;
+  std::vector<Canvas*> refreshOrder_;
+  bool refreshing_ = false;
 };
 
 }  // namespace engine

@@ -82,6 +82,17 @@ void SendEnter(GameObject* go, PointerEventData& data) {
   Execute<IPointerEnterHandler>(go, data, [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); });
 }
 
+RaycastResult ResultOf(const DrawnGraphic& hit, Vector2 screenPosition) {
+  RaycastResult r;
+  r.gameObject = hit.graphic->gameObject();
+  r.graphic = hit.graphic;
+  r.canvas = hit.canvas;
+  r.sortingOrder = hit.sortingOrder;
+  r.depth = hit.depth;
+  r.screenPosition = screenPosition;
+  return r;
+}
+
 void SendUp(GameObject* go, PointerEventData& data) {
   Execute<IPointerUpHandler>(go, data, [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
 }
@@ -108,20 +119,26 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
+  Raycast(eventData, [&](const DrawnGraphic& hit) {
+    results.push_back(ResultOf(hit, eventData.position));
+    return true;
+  });
+}
+
+template <class OnHit>
+void EventSystem::Raycast(const PointerEventData& eventData, OnHit onHit) const {
   CanvasSystem* canvases = world_.FindSystem<CanvasSystem>();
   if (!canvases) return;
-  std::vector<DrawnGraphic> drawn = canvases->GraphicsInDrawOrder();
+  std::vector<DrawnGraphic> nested;
+  std::vector<DrawnGraphic>& drawn = raycasting_ ? nested : drawn_;
+  const bool outer = !raycasting_;
+  raycasting_ = true;
+  canvases->GraphicsInDrawOrder(drawn);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     if (!it->canvas->receivesPointer || !it->graphic->Raycast(eventData.position, nullptr)) continue;
-    RaycastResult r;
-    r.gameObject = it->graphic->gameObject();
-    r.graphic = it->graphic;
-    r.canvas = it->canvas;
-    r.sortingOrder = it->sortingOrder;
-    r.depth = it->depth;
-    r.screenPosition = eventData.position;
-    results.push_back(std::move(r));
+    if (!onHit(*it)) break;
   }
+  if (outer) raycasting_ = false;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
@@ -133,9 +150,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
 }
 
 void EventSystem::UpdateRaycast(PointerEventData& data) const {
-  std::vector<RaycastResult> results;
-  RaycastAll(data, results);
-  data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+  RaycastResult top;
+  Raycast(data, [&](const DrawnGraphic& hit) {
+    top = ResultOf(hit, data.position);
+    return false;  // the topmost is enough
+  });
+  data.pointerCurrentRaycast = top;
 }
 
 void EventSystem::Process() {
@@ -144,18 +164,18 @@ void EventSystem::Process() {
     return;
   }
   const InputState& input = world_.input();
-  std::vector<int> fingers;
+  fingers_.clear();
   for (const Touch& t : input.touches()) {
-    fingers.push_back(t.fingerId);
+    fingers_.push_back(t.fingerId);
     bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     ProcessTouch(t.fingerId, t.position, t.phase == TouchPhase::Began, released, t.phase == TouchPhase::Canceled);
   }
   // Fingers that vanished without a release (a World whose input was reset, say).
-  std::vector<int> stale;
+  stale_.clear();
   for (const auto& [id, data] : pointers_) {
-    if (id != kMousePointerId && std::find(fingers.begin(), fingers.end(), id) == fingers.end()) stale.push_back(id);
+    if (id != kMousePointerId && std::find(fingers_.begin(), fingers_.end(), id) == fingers_.end()) stale_.push_back(id);
   }
-  for (int id : stale) DropPointer(id);
+  for (int id : stale_) DropPointer(id);
 
   if (input.touchCount() > 0) return;  // touches also drive the simulated mouse: not twice
   bool mouseActive = input.mousePresent || input.GetMouseButton(0) || input.GetMouseButtonDown(0) ||

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/world/world_system.h"
+#include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/events/pointer_event_data.h"
 
 namespace engine {
@@ -49,10 +50,19 @@ class EventSystem : public WorldSystem {
   void ProcessDrag(PointerEventData& data);
   void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
   void UpdateRaycast(PointerEventData& data) const;
+  // Each graphic hit, topmost first, to `onHit` until it returns false.
+  template <class OnHit>
+  void Raycast(const PointerEventData& eventData, OnHit onHit) const;
   void DropPointer(int pointerId);
 
   World& world_;
   std::map<int, PointerEventData> pointers_;
+  // Storage kept between frames, so that a steady frame allocates nothing. A raycast reached
+  // from inside a raycast (a raycast filter's) uses its own.
+  mutable std::vector<DrawnGraphic> drawn_;
+  mutable bool raycasting_ = false;
+  std::vector<int> fingers_;
+  std::vector<int> stale_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
-#include <vector>
+#include <cstddef>
 
 #include "engine/core/object/game_object.h"
 #include "engine/ui/layout/layout_interfaces.h"
@@ -16,13 +16,14 @@ bool Eligible(const Component& c) {
   return !b || b->isActiveAndEnabled();
 }
 
-template <class T>
-std::vector<T*> Find(GameObject& go) {
-  std::vector<T*> out;
-  for (const auto& c : go.components()) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && Eligible(*c)) out.push_back(t);
+// By index, without a copy of the list, so that a steady frame allocates nothing; a component
+// added meanwhile is seen too.
+template <class T, class Call>
+void ForEach(GameObject& go, Call call) {
+  for (size_t i = 0; i < go.components().size(); ++i) {
+    Component* c = go.components()[i].get();
+    if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c)) call(*t);
   }
-  return out;
 }
 
 template <class Call>
@@ -30,20 +31,20 @@ void CalculateInputs(GameObject& go, Call call) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   for (const auto& child : go.children()) CalculateInputs(*child, call);
   if (!dynamic_cast<RectTransform*>(go.transform())) return;
-  for (ILayoutElement* e : Find<ILayoutElement>(go)) call(*e);
+  ForEach<ILayoutElement>(go, call);
 }
 
+// Self controllers first, then the others.
 template <class Call>
 void Control(GameObject& go, Call call) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (dynamic_cast<RectTransform*>(go.transform())) {
-    std::vector<ILayoutController*> controllers = Find<ILayoutController>(go);
-    for (ILayoutController* c : controllers) {
-      if (dynamic_cast<ILayoutSelfController*>(c)) call(*c);
-    }
-    for (ILayoutController* c : controllers) {
-      if (!dynamic_cast<ILayoutSelfController*>(c)) call(*c);
-    }
+    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
+      if (dynamic_cast<ILayoutSelfController*>(&c)) call(c);
+    });
+    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
+      if (!dynamic_cast<ILayoutSelfController*>(&c)) call(c);
+    });
   }
   for (const auto& child : go.children()) Control(*child, call);
 }

@@ -235,23 +235,30 @@ bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const {
   return Vector3::Dot(d, transform()->forward()) > 0;
 }
 
-std::vector<Vector3> DeliveryMovement::_ConvertTruePath(std::span<const Vector3> path) const {
+void DeliveryMovement::ConvertTruePathInto(std::span<const Vector3> path, std::vector<Vector3>& out,
+                                           std::vector<float>& distance) const {
   const Vector3 from = transform()->position();
-  std::vector<Vector3> kept;
-  std::vector<float> distance;
+  out.clear();
+  distance.clear();
   for (const Vector3& p : path) {
     if (!_CheckPositionIsFacing(p)) continue;
-    kept.push_back(p);
+    out.push_back(p);
     distance.push_back(Vector3::Distance(p, from));
   }
-  for (size_t i = 0; i < kept.size(); ++i) {
-    for (size_t j = i + 1; j < kept.size(); ++j) {
+  for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t j = i + 1; j < out.size(); ++j) {
       if (distance[i] > distance[j]) {
-        std::swap(kept[i], kept[j]);
+        std::swap(out[i], out[j]);
         std::swap(distance[i], distance[j]);
       }
     }
   }
+}
+
+std::vector<Vector3> DeliveryMovement::_ConvertTruePath(std::span<const Vector3> path) const {
+  std::vector<Vector3> kept;
+  std::vector<float> distance;
+  ConvertTruePathInto(path, kept, distance);
   return kept;
 }
 
@@ -266,6 +273,29 @@ std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spli
   return kept;
 }
 
+void DeliveryMovement::AheadOf(const MovePathInfo& local, const Transform* lane, std::vector<Vector3>& out) {
+  worldPoints_.clear();
+  for (const Vector3& p : local.movePath) worldPoints_.push_back(lane->TransformPoint(p));
+  ConvertTruePathInto(worldPoints_, out, distances_);
+}
+
+MovePathInfo& DeliveryMovement::AddWorkInfo(std::vector<MovePathInfo>& list) {
+  if (spareInfos_.empty()) return list.emplace_back();
+  list.push_back(std::move(spareInfos_.back()));
+  spareInfos_.pop_back();
+  return list.back();
+}
+
+void DeliveryMovement::RemoveWorkInfo(std::vector<MovePathInfo>& list, size_t index) {
+  spareInfos_.push_back(std::move(list[index]));
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void DeliveryMovement::ClearWorkInfos(std::vector<MovePathInfo>& list) {
+  for (MovePathInfo& info : list) spareInfos_.push_back(std::move(info));
+  list.clear();
+}
+
 void DeliveryMovement::_GetPath() {
   forwardInfo.movePath.clear();
   leftInfo.movePath.clear();
@@ -274,18 +304,15 @@ void DeliveryMovement::_GetPath() {
   const WayDetector* lane = curWayDetector.get();
   if (!lane || lane->straightLocalInfos.size() != 1) return;
   const Transform* laneT = lane->transform();
-  auto ahead = [&](const MovePathInfo& local) {
-    return _ConvertTruePath(SplinePointTools::_ConvertPosToWorld(local.movePath, laneT));
-  };
   if (lane->turnLocalInfos.empty()) {
-    movePathInfo.movePath = ahead(lane->straightLocalInfos.front());
+    AheadOf(lane->straightLocalInfos.front(), laneT, movePathInfo.movePath);
     return;
   }
 
-  straightPathInfos.clear();
-  turnPathInfos.clear();
-  for (const MovePathInfo& info : lane->straightLocalInfos) straightPathInfos.push_back({ahead(info)});
-  for (const MovePathInfo& info : lane->turnLocalInfos) turnPathInfos.push_back({ahead(info)});
+  ClearWorkInfos(straightPathInfos);
+  ClearWorkInfos(turnPathInfos);
+  for (const MovePathInfo& info : lane->straightLocalInfos) AheadOf(info, laneT, AddWorkInfo(straightPathInfos).movePath);
+  for (const MovePathInfo& info : lane->turnLocalInfos) AheadOf(info, laneT, AddWorkInfo(turnPathInfos).movePath);
   // Where a path ends, in the vehicle's frame; a path with no point ahead is no branch.
   auto end = [&](const MovePathInfo& info) { return transform()->InverseTransformPoint(info.movePath.back()); };
 
@@ -295,24 +322,28 @@ void DeliveryMovement::_GetPath() {
     if (!info.movePath.empty() && (forward < 0 || end(info).z > end(straightPathInfos[static_cast<size_t>(forward)]).z)) forward = i;
   }
   if (forward >= 0) {
-    forwardInfo = std::move(straightPathInfos[static_cast<size_t>(forward)]);
-    straightPathInfos.erase(straightPathInfos.begin() + forward);
+    forwardInfo.movePath = straightPathInfos[static_cast<size_t>(forward)].movePath;
+    RemoveWorkInfo(straightPathInfos, static_cast<size_t>(forward));
   }
 
-  std::vector<size_t> branches;
-  for (size_t i = 0; i < turnPathInfos.size(); ++i) {
-    if (!turnPathInfos[i].movePath.empty()) branches.push_back(i);
-  }
-  if (branches.size() == 1) {
-    const MovePathInfo& turn = turnPathInfos[branches[0]];
-    (end(turn).x < 0 ? leftInfo : rightInfo) = turn;
-  } else if (branches.size() == 2) {
-    size_t l = branches[0], r = branches[1];
-    if (end(turnPathInfos[r]).x < end(turnPathInfos[l]).x) std::swap(l, r);
-    leftInfo = turnPathInfos[l];
-    rightInfo = turnPathInfos[r];
-    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::max(l, r)));
-    turnPathInfos.erase(turnPathInfos.begin() + static_cast<std::ptrdiff_t>(std::min(l, r)));
+  // Three or more turn lists give no branch, counted before those with no point ahead drop out.
+  if (turnPathInfos.size() <= 2) {
+    size_t branches[2];
+    size_t count = 0;
+    for (size_t i = 0; i < turnPathInfos.size(); ++i) {
+      if (!turnPathInfos[i].movePath.empty()) branches[count++] = i;
+    }
+    if (count == 1) {
+      const MovePathInfo& turn = turnPathInfos[branches[0]];
+      (end(turn).x < 0 ? leftInfo : rightInfo).movePath = turn.movePath;
+    } else if (count == 2) {
+      size_t l = branches[0], r = branches[1];
+      if (end(turnPathInfos[r]).x < end(turnPathInfos[l]).x) std::swap(l, r);
+      leftInfo.movePath = turnPathInfos[l].movePath;
+      rightInfo.movePath = turnPathInfos[r].movePath;
+      RemoveWorkInfo(turnPathInfos, std::max(l, r));
+      RemoveWorkInfo(turnPathInfos, std::min(l, r));
+    }
   }
   movePathInfo.movePath = forwardInfo.movePath;
   waySelected = WayEnum::straight;
@@ -323,8 +354,11 @@ void DeliveryMovement::_SelectWay(bool left) {
   const MovePathInfo& branch = left ? leftInfo : rightInfo;
   const WayEnum way = left ? WayEnum::turnLeft : WayEnum::turnRight;
   if (branch.movePath.empty() || waySelected == way) return;
+  // A branch whose end the vehicle has turned away from would leave it a path that stops short of
+  // the next piece (or none), and the vehicle would stand in the junction for good.
+  if (!_CheckPositionIsFacing(branch.movePath.back())) return;
   waySelected = way;
-  movePathInfo.movePath = _ConvertTruePath(branch.movePath);
+  ConvertTruePathInto(branch.movePath, movePathInfo.movePath, distances_);
 }
 
 void DeliveryMovement::_CheckTurnRoadPart() {

@@ -92,8 +92,9 @@ class DeliveryMovement : public Behaviour {
 
   // Rebuilds the path (and on a junction lane the branches) from curWayDetector. A lane with no
   // straight list or with several gives an empty path. On a junction lane `waySelected` becomes
-  // straight; a converted list with no point ahead counts as no branch, and an empty straight
-  // list gives an empty path.
+  // straight; three or more turn lists give no branch, and of one or two, a converted list with
+  // no point ahead counts as no branch; an empty straight list gives an empty path. The lists
+  // keep their storage from lane to lane, so a lane change allocates nothing once warm.
   void _GetPath();
   // The points ahead of the vehicle, in their order, then sorted nearest first by an exchange
   // sort that never swaps equal distances.
@@ -103,8 +104,8 @@ class DeliveryMovement : public Behaviour {
   // The point lies ahead of the vehicle (never its own position).
   bool _CheckPositionIsFacing(Vector3 pos) const;
   // Picks the left (true) or right branch while in the choice zone, if that branch exists and is
-  // not already picked; the path becomes the branch's points still ahead. There is no way back
-  // to straight.
+  // not already picked and its end is still ahead; the path becomes its points still ahead. There
+  // is no way back to straight.
   void _SelectWay(bool left);
   // canSelectWay: a downward probe under detectNextRoadPoint hits the current lane's collider and
   // that lane has a turn list.
@@ -115,6 +116,18 @@ class DeliveryMovement : public Behaviour {
 
  private:
   std::vector<RaycastHit> probeHits_;  // reused by the road probes, so a step allocates nothing
+  // Scratch of the path conversions, and the work lists' entries that are out of the lists:
+  // kept, with their storage, for the next junction lane.
+  std::vector<Vector3> worldPoints_;
+  std::vector<float> distances_;
+  std::vector<MovePathInfo> spareInfos_;
+  // `_ConvertTruePath` into `out`, with `distance` as scratch; both keep their storage.
+  void ConvertTruePathInto(std::span<const Vector3> path, std::vector<Vector3>& out, std::vector<float>& distance) const;
+  // The points of a lane's list still ahead, in world space, nearest first, into `out`.
+  void AheadOf(const MovePathInfo& local, const Transform* lane, std::vector<Vector3>& out);
+  MovePathInfo& AddWorkInfo(std::vector<MovePathInfo>& list);
+  void RemoveWorkInfo(std::vector<MovePathInfo>& list, size_t index);
+  void ClearWorkInfos(std::vector<MovePathInfo>& list);
   static WayDetector* StartLane();
   void _CheckOnStartWay();
   void _BackToCheckPoint();

@@ -15,6 +15,14 @@ void Place(const Ref<Transform>& marker, Vector2 at) {
   if (marker) marker->SetPosition({at.x, at.y, 0});
 }
 Vector2 Flat(const Transform* t) { return {t->position().x, t->position().y}; }
+
+// A screen hidden without releasing its hold (the run's set-up hides the puzzle offer) must
+// not keep the vehicle stopped.
+bool Shown(const Object* holder) {
+  if (const auto* go = dynamic_cast<const GameObject*>(holder)) return go->activeInHierarchy();
+  if (const auto* component = dynamic_cast<const Component*>(holder)) return component->gameObject()->activeInHierarchy();
+  return true;
+}
 }  // namespace
 
 void MovementDriver::Start() {
@@ -116,7 +124,7 @@ void MovementDriver::_HoldRun(Object* holder, bool hold) {
 }
 
 bool MovementDriver::_IsRunHeld() const {
-  return std::any_of(runHolders_.begin(), runHolders_.end(), [](const Ref<Object>& h) { return static_cast<bool>(h); });
+  return std::any_of(runHolders_.begin(), runHolders_.end(), [](const Ref<Object>& h) { return h && Shown(h.get()); });
 }
 
 Coroutine MovementDriver::AnimateCoin(float time) {

@@ -55,7 +55,8 @@ class MovementDriver : public StaticInstance<MovementDriver> {
 
   // A screen that covers the run (win, fail, puzzle offer, pause) holds it while it is shown, as
   // well as shutting the gate: a crash's return to the checkpoint reopens the gate only while
-  // nothing holds the run. Holding twice counts once; a destroyed holder no longer holds.
+  // nothing holds the run. Holding twice counts once; a destroyed holder, or one that is not
+  // active (a game object, or a component's object, inactive in the hierarchy), holds nothing.
   void _HoldRun(Object* holder, bool hold);
   bool _IsRunHeld() const;
 

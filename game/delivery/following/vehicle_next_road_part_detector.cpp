@@ -12,7 +12,7 @@ void VehicleNextRoadPartDetector::OnTriggerEnter(Collider* other) {
   if (!follower->_IsNextWay(lane)) return;
   follower->nextWayDetector = lane;
   const RoadPath* road = lane->roadPath.get();
-  Debug::Log("Set next road part = " + (road ? road->gameObject()->name() : std::string()));
+  Debug::LogJoined({"Set next road part = ", road ? std::string_view(road->gameObject()->name()) : std::string_view()});
 }
 
 }  // namespace game

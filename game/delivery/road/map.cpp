@@ -23,16 +23,11 @@ void Map::_GameplaySetup() {
   if (VehicleTrapsManager* traffic = VehicleTrapsManager::Instance()) traffic->_GameplaySetup();
 }
 
-int Map::CurrentLevel() const {
-  DeliveryController* controller = DeliveryController::Instance();
-  return controller && controller->deliveryDataTransferObj ? controller->deliveryDataTransferObj->level : 0;
-}
-
 void Map::_SpawnMapDetail() {
   Helpers::DestroyChildren(mapDetailContainer.get());
   spawnedMapDetail = nullptr;
   if (mapDetailPrefabs.empty()) return;
-  const int level = CurrentLevel();
+  const int level = DeliveryController::CurrentLevel();
   const Template* chosen = mapDetailPrefabs.front().tmpl;
   for (const TemplateRef<MapDetail>& candidate : mapDetailPrefabs) {
     if (const MapDetail* detail = candidate.Get(); detail && detail->activeLvl == level) chosen = candidate.tmpl;

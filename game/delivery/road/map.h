@@ -54,7 +54,6 @@ class Map : public Behaviour {
   // Every light on this object or its active descendants: soft shadows of strength 0.5, no bias,
   // near plane 0.2, the day or night colour and lightTargetMask.
   void SetLightColor(bool isNight);
-  int CurrentLevel() const;
 };
 
 }  // namespace game

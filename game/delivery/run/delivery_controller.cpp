@@ -53,6 +53,11 @@ void DeliveryController::_GameplaySetup() {
   puzzleCash = 0;
 }
 
+int DeliveryController::CurrentLevel() {
+  DeliveryController* controller = Instance();
+  return controller && controller->deliveryDataTransferObj ? controller->deliveryDataTransferObj->level : 0;
+}
+
 void DeliveryController::_TimeCount() { playTime += Time::deltaTime(); }
 
 }  // namespace game

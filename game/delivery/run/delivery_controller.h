@@ -38,6 +38,9 @@ class DeliveryController : public StaticInstance<DeliveryController> {
   void _GameplaySetup();
   void _TimeCount();
 
+  // The level being played: the hand-over record's level, 0 without a run controller or record.
+  static int CurrentLevel();
+
  protected:
   // Sets the 60 fps target, then becomes the instance.
   void Awake() override;

@@ -1,13 +1,13 @@
 #include "game/delivery/run/delivery_map_manager.h"
 
 #include "game/delivery/run/delivery_controller.h"
+#include "game/levels/flow/map_scene_name.h"
 
 namespace game {
 
 void DeliveryMapManager::LoadMapScene() {
-  DeliveryController* controller = DeliveryController::Instance();
-  const int level = controller && controller->deliveryDataTransferObj ? controller->deliveryDataTransferObj->level : 0;
-  Scenes::LoadScene("map" + std::to_string(level / MapDetail::kLevelsPerBlock), LoadSceneMode::Additive);
+  const int level = DeliveryController::CurrentLevel();
+  Scenes::LoadScene(MapSceneName(level / MapDetail::kLevelsPerBlock), LoadSceneMode::Additive);
 }
 
 }  // namespace game

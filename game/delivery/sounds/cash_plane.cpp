@@ -1,6 +1,5 @@
 #include "game/delivery/sounds/cash_plane.h"
 
-#include "engine/extras/haptics/haptics.h"
 #include "engine/tween/tweens.h"
 #include "game/foundation/audio_system.h"
 
@@ -10,8 +9,8 @@ void CashPlane::Start() {
   Tween::RotateAround(transform(), Vector3::forward(), 360, rotateSpeed, Space::Self)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Restart);
+  AudioSystem::HapticTap(HapticType::Light);
   AudioSystem* audio = AudioSystem::Instance();
-  if (audio && audio->Vibaration) Haptics::Play(HapticType::Light);
   if (audio && audio->_soundsSource) audio->_soundsSource->PlayOneShot(tingSound, 1);
   Ref<GameObject> coin = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
   Tween::Move(transform(), transform()->position() + Vector3::up() * kRise, kRiseTime)

@@ -1,6 +1,5 @@
 #include "game/delivery/sounds/delivery_sound.h"
 
-#include "engine/extras/haptics/haptics.h"
 #include "game/foundation/audio_system.h"
 #include "game/foundation/helpers.h"
 
@@ -12,6 +11,10 @@ void PlayEffect(const AudioClipPtr& clip, float volume) {
   if (audio && audio->_soundsSource) audio->_soundsSource->PlayOneShot(clip, volume);
 }
 }  // namespace
+
+// One routine for the component's life rather than one per copy, which allocated every two
+// seconds of driving. Deactivating the object stops it; enabling starts it again.
+void DeliverySound::OnEnable() { StartCoroutine(EndDrivingCopies()); }
 
 void DeliverySound::Start() {
   m_Move.Add(this, &DeliverySound::EngineOn);
@@ -25,16 +28,16 @@ void DeliverySound::Start() {
 }
 
 void DeliverySound::PlayDriving() {
-  if (!LoopTiengPo) {
-    PlayEffect(TiengPoLoop, kDrivingVolume);
-    StartCoroutine(EndDrivingCopy(TiengPoLoop ? TiengPoLoop->length : 0.0f));
-  }
+  if (!LoopTiengPo) PlayEffect(TiengPoLoop, kDrivingVolume);
   LoopTiengPo = true;
 }
 
-Coroutine DeliverySound::EndDrivingCopy(float length) {
-  co_await Helpers::NewWaitForSeconds(length);
-  LoopTiengPo = false;
+Coroutine DeliverySound::EndDrivingCopies() {
+  for (;;) {
+    co_await WaitUntil{[this] { return LoopTiengPo; }};
+    co_await Helpers::NewWaitForSeconds(TiengPoLoop ? TiengPoLoop->length : 0.0f);
+    LoopTiengPo = false;
+  }
 }
 
 void DeliverySound::EngineOn() {
@@ -50,8 +53,7 @@ void DeliverySound::EngineOff() {
 
 void DeliverySound::Crash() {
   PlayEffect(TiengDamXe, 1);
-  AudioSystem* audio = AudioSystem::Instance();
-  if (audio && audio->Vibaration) Haptics::Play(HapticType::Rigid);
+  AudioSystem::HapticTap(HapticType::Rigid);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 // belongs to each: m_Start (every physics step the vehicle drives) the driving sound, one copy
 // at a time; m_Move (a resting finger) the engine on its own source; m_Stop the engine off;
 // m_Crash the crash sound and a rigid haptic tap. The handlers are attached when it starts.
+// One routine, started whenever it is enabled, ends each driving copy after the clip's length.
 class DeliverySound : public StaticInstance<DeliverySound> {
  public:
   Event<> m_Start;
@@ -28,6 +29,7 @@ class DeliverySound : public StaticInstance<DeliverySound> {
   void PlayTiengDriff() { Debug::Log("driff"); }
 
  protected:
+  void OnEnable() override;
   void Start() override;
 
  private:
@@ -35,7 +37,7 @@ class DeliverySound : public StaticInstance<DeliverySound> {
   void EngineOn();
   void EngineOff();
   void Crash();
-  Coroutine EndDrivingCopy(float length);
+  Coroutine EndDrivingCopies();
 };
 
 }  // namespace game

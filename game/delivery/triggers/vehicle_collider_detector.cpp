@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/extras/haptics/haptics.h"
 #include "engine/physics/collider.h"
 #include "game/delivery/run/delivery_ui_manager.h"
 #include "game/delivery/sounds/delivery_sound.h"
@@ -15,13 +14,6 @@
 
 namespace game {
 
-namespace {
-void Tap(HapticType type) {
-  AudioSystem* audio = AudioSystem::Instance();
-  if (audio && audio->Vibaration) Haptics::Play(type);
-}
-}  // namespace
-
 void VehicleColliderDetector::SetImmortal(float time) {
   imortalTime = time;
   immortalUntil = std::max(immortalUntil, Time::time() + time);
@@ -32,7 +24,7 @@ bool VehicleColliderDetector::IsImmune() const { return isImmortal || Time::time
 void VehicleColliderDetector::TrapContact() {
   SetImmortal(kCrashImmunity);
   if (DeliverySound* sound = DeliverySound::Instance()) sound->m_Crash.Raise();
-  Tap(HapticType::Rigid);
+  AudioSystem::HapticTap(HapticType::Rigid);
 }
 
 void VehicleColliderDetector::OnTriggerEnter(Collider* other) {
@@ -43,11 +35,11 @@ void VehicleColliderDetector::OnTriggerEnter(Collider* other) {
   }
   if (auto* pickUp = other->GetComponent<GetPackageGO>()) {
     pickUp->_GetPackage();
-    Tap(HapticType::Soft);
+    AudioSystem::HapticTap(HapticType::Soft);
   }
   if (auto* customer = other->GetComponent<GivePackageGO>()) {
     customer->_GivePackage();
-    Tap(HapticType::Soft);
+    AudioSystem::HapticTap(HapticType::Soft);
   }
   if (!IsImmune()) {
     if (auto* trap = other->GetComponent<TrapHit>()) {

@@ -1,6 +1,7 @@
 #include "game/delivery/vehicle/vehicles_manager.h"
 
 #include "game/delivery/following/delivery_movement.h"
+#include "game/delivery/following/movement_driver.h"
 #include "game/delivery/run/delivery_camera_manager.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
@@ -43,8 +44,18 @@ void VehiclesManager::_ClearVehicle() {
   for (Vehicles* vehicle : GetComponentsInChildren<Vehicles>()) pool->_AddVehicleToUnused(vehicle);
 }
 
-void VehiclesManager::Fail() {
+void VehiclesManager::Fail(Vehicles* placed) {
   Debug::Log(kNotFound);
+  // The gate may still be open from the run before; a placed vehicle without its driver would
+  // drive off on its old path where no trap can crash it.
+  if (placed) {
+    if (UnusedManager* pool = UnusedManager::Instance()) {
+      pool->_AddVehicleToUnused(placed);
+    } else {
+      placed->gameObject()->SetActive(false);
+    }
+  }
+  if (MovementDriver* input = MovementDriver::Instance()) input->canMove = false;
   spawnedVehicle = nullptr;
   spawnedPlayer = nullptr;
 }
@@ -65,7 +76,7 @@ bool VehiclesManager::_SpawnVehicle() {
     GameObject* copy = prefab ? Object::Instantiate(prefab.tmpl, position, rotation, transform()) : nullptr;
     vehicle = copy ? copy->GetComponent<Vehicles>() : nullptr;
     if (!vehicle) {
-      Fail();
+      Fail(nullptr);
       return false;
     }
   }
@@ -90,7 +101,7 @@ bool VehiclesManager::_SpawnPlayer() {
     GameObject* copy = prefab ? Object::Instantiate(prefab.tmpl, seat) : nullptr;
     player = copy ? copy->GetComponent<Player>() : nullptr;
     if (!player) {
-      Fail();
+      Fail(spawnedVehicle.get());
       return false;
     }
     Seat(player->transform(), seat);

@@ -21,7 +21,8 @@ class VehiclesManager : public StaticInstance<VehiclesManager> {
   // driver seated, then the vehicle's follower is set on the start lane and the follow camera
   // pointed at it. A vehicle or driver that is neither pooled nor in the tables logs "Vehicle
   // prefab not found", leaves both spawned references none and stops there: no driver step, no
-  // follower set-up, so the run does not start.
+  // follower set-up, so the run does not start. Nothing is left driving: a vehicle placed before
+  // its driver was found goes back to the pool, and the driving gate shuts.
   void _GameplaySetup();
   // Sets isImmortal of the first VehicleColliderDetector among this object's active children.
   void _SetPuzzle(bool setPuzzle);
@@ -31,7 +32,7 @@ class VehiclesManager : public StaticInstance<VehiclesManager> {
   bool _SpawnVehicle();
   bool _SpawnPlayer();
   void StartVehicle();
-  void Fail();
+  void Fail(Vehicles* placed);
   // The first table row whose template carries that id; none if there is none.
   TemplateRef<Vehicles> _GetVehiclePrefab(const std::string& vehiID) const;
   TemplateRef<Player> _GetPlayerPrefab(const std::string& playerID) const;

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "game/foundation/audio_system.h"
+#include "game/levels/flow/map_scene_name.h"
 #include "game/services/ads_manager.h"
 #include "game/services/data_log_manager.h"
 #include "game/shared/map_progress.h"
 
 namespace game {
-
-std::string LevelController::MapSceneName(int map) { return "map" + std::to_string(map); }
 
 namespace {
 bool IsLoaded(Scene* scene) { return scene && scene->isLoaded(); }
@@ -148,6 +147,7 @@ void LevelController::LoadMyTown() {
 }
 
 Coroutine LevelController::LoadMyTownGameplay() {
+  if (isloading) co_return;  // started directly as well as through LoadMyTown
   isloading = true;
   ShowCover();
   LoadLevelAsync = {Scenes::LoadSceneAsync(MyTownScene, LoadSceneMode::Single)};

@@ -56,6 +56,7 @@ class LevelController : public StaticInstance<LevelController> {
   void ReloadPuzzle(Scene* puzzleScene);
   void ToMainMenu();
   void LoadMyTown();
+  // Loads the town single behind the loading cover; does nothing while another load runs.
   Coroutine LoadMyTownGameplay();
   void ShowInterstitialAds();
   void SaveHighestLevel();
@@ -68,7 +69,6 @@ class LevelController : public StaticInstance<LevelController> {
   Coroutine LevelSceneProgress(bool unloadMap, int unloadMapIndex);
   void ShowCover();
   void MoveBar(float t);
-  static std::string MapSceneName(int map);
 };
 
 // The frame-rate manager on the same object.

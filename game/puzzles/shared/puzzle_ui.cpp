@@ -90,6 +90,7 @@ void PuzzleUI::HideOffer() {
 void PuzzleUI::ReleaseRun() {
   if (MovementDriver* input = MovementDriver::Instance()) {
     input->_HoldRun(this, false);
+    if (LevelController* flow = LevelController::Instance()) input->_HoldRun(flow, false);
     input->canMove = true;
   }
   SetImmortal(false);
@@ -122,9 +123,14 @@ void PuzzleUI::_LoadPuzzleScene() {
     _CloseButton();
     return;
   }
-  // The run stays held, and the vehicle immune, until the puzzle has ended.
+  // The run stays held, and the vehicle immune, until the puzzle has ended. The offer is hidden
+  // with the run, and a hidden screen holds nothing, so the level flow, which ends the puzzle,
+  // holds the run on its behalf.
   HideOffer();
-  if (MovementDriver* input = MovementDriver::Instance()) input->canMove = false;
+  if (MovementDriver* input = MovementDriver::Instance()) {
+    input->canMove = false;
+    if (LevelController* flow = LevelController::Instance()) input->_HoldRun(flow, true);
+  }
   puzzlePlaying_ = true;
 
   DeliveryController* controller = DeliveryController::Instance();

@@ -6,6 +6,8 @@
 
 #include "engine/core/object/game_object.h"
 #include "engine/extras/indicator/indicator_target.h"
+#include "engine/extras/indicator/off_screen_indicator.h"
+#include "engine/render/camera/camera.h"
 #include "tests/engine/core/math/math_test_support.h"
 #include "tests/harness/test_world.h"
 
@@ -79,6 +81,38 @@ TEST(IndicatorTargetTest, EnabledTargetsInEnablingOrder) {
   Object::DestroyImmediate(b->gameObject());
   EXPECT_EQ(IndicatorTarget::Enabled(), (std::vector<IndicatorTarget*>{a}));
   EXPECT_FLOAT_EQ(a->DistanceFrom({0, 0, -5}), 5);
+}
+
+TEST(OffScreenIndicatorTest, ItsFirstTargetIsTheOldestEnabledAndNoneWithoutTargets) {
+  TestWorld tw;
+  auto* indicator = GameObject::Create("hud")->AddComponent<OffScreenIndicator>();
+  EXPECT_EQ(indicator->FirstTarget(), nullptr);
+  auto* a = GameObject::Create("parcel")->AddComponent<IndicatorTarget>();
+  auto* b = GameObject::Create("customer")->AddComponent<IndicatorTarget>();
+  EXPECT_EQ(indicator->FirstTarget(), a);
+  EXPECT_EQ(indicator->targets(), (std::vector<IndicatorTarget*>{a, b}));
+  a->SetEnabled(false);
+  EXPECT_EQ(indicator->FirstTarget(), b);
+  Object::DestroyImmediate(b->gameObject());
+  EXPECT_FALSE(indicator->HasTarget());
+}
+
+TEST(OffScreenIndicatorTest, TheArrowAngleIsInRadiansForTheCentreAndBoundsGiven) {
+  const Vector3 centre{270, 480, 0};
+  const Vector3 bounds = centre * 0.9f;
+  EXPECT_NEAR(OffScreenIndicator::ArrowAngle({270, 2000, 10}, centre, bounds), Mathf::PI / 2, 1e-5f);
+  EXPECT_NEAR(OffScreenIndicator::ArrowAngle({-900, 480, 10}, centre, bounds), Mathf::PI, 1e-5f);
+  EXPECT_NEAR(OffScreenIndicator::ArrowAngle({270, 2000, -10}, centre, bounds), -Mathf::PI / 2, 1e-5f);  // behind
+  EXPECT_NEAR(OffScreenIndicator::ArrowAngle({370, 580, 10}, centre, bounds), Mathf::PI / 4, 1e-5f);
+}
+
+TEST(OffScreenIndicatorTest, AScreenPositionComesThroughTheCamera) {
+  TestWorld tw;
+  GameObject* eye = GameObject::Create("eye");
+  auto* camera = eye->AddComponent<Camera>();
+  const Vector3 ahead{0, 0, 10};
+  EXPECT_EQ(OffScreenIndicator::ScreenPosition(camera, ahead), camera->WorldToScreenPoint(ahead));
+  EXPECT_EQ(OffScreenIndicator::ScreenPosition(nullptr, ahead), Vector3::zero());
 }
 
 }  // namespace

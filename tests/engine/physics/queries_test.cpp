@@ -120,6 +120,25 @@ TEST(QueriesTest, QueriesSeeCollidersWhereTheLastStepPutThem) {
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+// A static collider is read again only when its pose may have changed: a move of an ancestor
+// counts, and one of an unrelated object leaves it where it was.
+TEST(QueriesTest, AStaticColliderFollowsAMovedAncestorAfterStepsWithoutChanges) {
+  StepWorld w;
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* box = MakeBox("box", {0, 0, 5});
+  box->transform()->SetParent(holder->transform());
+  GameObject* other = MakeBox("other", {0, 50, 0});
+  w.Steps(3);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  other->transform()->SetPosition({0, 60, 0});
+  w.Steps(1);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  holder->transform()->SetPosition({0, 10, 0});
+  w.Steps(1);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+}
+
 TEST(QueriesTest, MeshCollidersAreHitFromBothSidesAndConvexOnesAsHulls) {
   StepWorld w;
   // A square in the plane z = 0, and a tetrahedron around (5, 0, 0).

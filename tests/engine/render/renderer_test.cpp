@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/object/game_object.h"
 #include "engine/render/material/material.h"
@@ -86,6 +87,37 @@ TEST(RendererBoundsTest, EachRendererBoxesWhatItDraws) {
   skin->SetRootBone(bone->transform());
   EXPECT_TRUE(Near(skin->bounds().center, {0, 0, 7}));
   EXPECT_TRUE(Near(skin->bounds().extents, {0.5f, 0.5f, 0.5f}));
+}
+
+// A mesh renderer keeps its box between reads; every change it depends on shows in the next read.
+TEST(RendererBoundsTest, AMeshBoxFollowsEachChangeItDependsOn) {
+  TestWorld tw;
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* cube = Primitives::CreateObject(PrimitiveType::Cube);
+  cube->transform()->SetParent(holder->transform());
+  auto* renderer = cube->GetComponent<MeshRenderer>();
+  auto* filter = cube->GetComponent<MeshFilter>();
+  EXPECT_TRUE(Near(renderer->bounds().center, {0, 0, 0}));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vector3 center;
+    Vector3 extents;
+  };
+  const Step steps[] = {
+      {"the object moves", [&] { cube->transform()->SetPosition({3, 0, 0}); }, {3, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {"its parent moves", [&] { holder->transform()->SetPosition({0, 2, 0}); }, {3, 2, 0}, {0.5f, 0.5f, 0.5f}},
+      {"its parent scales", [&] { holder->transform()->SetLocalScale({2, 2, 2}); }, {6, 2, 0}, {1, 1, 1}},
+      {"the mesh is edited", [&] { filter->mesh()->SetBounds(Bounds({0, 1, 0}, {2, 2, 2})); }, {6, 4, 0}, {2, 2, 2}},
+      {"another mesh is set", [&] { filter->SetSharedMesh(Primitives::Cube()); }, {6, 2, 0}, {1, 1, 1}},
+      {"the filter is destroyed", [&] { Object::DestroyImmediate(filter); }, {6, 2, 0}, {0, 0, 0}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_TRUE(Near(renderer->bounds().center, step.center)) << step.what;
+    EXPECT_TRUE(Near(renderer->bounds().extents, step.extents)) << step.what;
+  }
 }
 
 TEST(LineRendererTest, PositionsByIndexAndCount) {

@@ -101,6 +101,34 @@ TEST(CanvasTest, GraphicsAreListedInDrawingOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"b", "c", "a", "a_child"}));
 }
 
+// Opens a canvas from inside the layout pass, once, and refreshes the canvases again from there.
+class CanvasOpener : public Behaviour, public ILayoutSelfController {
+ public:
+  void SetLayoutHorizontal() override {
+    if (opened) return;
+    opened = CreateCanvas("opened", 5);
+    MakeRect("late", opened->transform(), {}, {10, 10})->gameObject()->AddComponent<Image>();
+    World::current()->System<CanvasSystem>().Refresh();
+  }
+  void SetLayoutVertical() override {}
+  Canvas* opened = nullptr;
+};
+
+TEST(CanvasTest, ACanvasOpenedByALayoutMidRefreshIsSizedAndTheRefreshGoesOn) {
+  TestWorld tw;
+  Canvas* first = CreateCanvas("first", 0);
+  auto* opener = MakeRect("opener", first->transform(), {}, {10, 10})->gameObject()->AddComponent<CanvasOpener>();
+  Canvas* after = CreateCanvas("after", 1);
+  after->SetScaleFactor(2);
+  tw->System<CanvasSystem>().Refresh();
+  ASSERT_NE(opener->opened, nullptr);
+  EXPECT_EQ(opener->opened->rectTransform()->rect().width, 1080);
+  EXPECT_EQ(after->rectTransform()->rect().width, 540);  // the outer refresh went on after the nested one
+  std::vector<std::string> names;
+  for (const DrawnGraphic& d : tw->System<CanvasSystem>().GraphicsInDrawOrder()) names.push_back(d.graphic->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"late"}));
+}
+
 TEST(CanvasTest, UiHelpersMakeUiLayerObjectsAndGraphicsGetARectTransform) {
   TestWorld tw;
   Canvas* canvas = CreateCanvas();

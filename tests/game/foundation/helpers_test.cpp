@@ -63,6 +63,8 @@ TEST(ComponentExtensionsTest, CopiesPublicStateOfTheSameTypeOnly) {
   Copyable* derived = GameObject::Create("d")->AddComponent<DerivedCopyable>();
   EXPECT_EQ(ComponentExtensions::GetCopyOf<Copyable>(derived, source), nullptr);
   EXPECT_TRUE(tw.log().Contains("does not match the type", LogLevel::Error));
+  EXPECT_TRUE(tw.log().Contains("\" of \"d\" does not match the type", LogLevel::Error));
+  EXPECT_TRUE(tw.log().Contains("\" of \"src\"!", LogLevel::Error));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera/camera.h"
+#include "game/foundation/helpers.h"
 #include "game/foundation/money_frame_ui.h"
 #include "game/foundation/ui_helpers.h"
 #include "tests/harness/test_world.h"
@@ -23,6 +24,7 @@ TEST(UIHelpersTest, WorldToCanvasFromTheViewCentreAndCorner) {
   Vector2 c = UIHelpers::WorldToCanvas(canvas, corner, cam);
   EXPECT_NEAR(c.x, size.x / 2, 0.5f);
   EXPECT_NEAR(c.y, size.y / 2, 0.5f);
+  EXPECT_EQ(Helpers::WorldToCanvas(canvas, corner, cam), c);  // under the shared helpers' name too
 }
 
 TEST(UIHelpersTest, PointerOverUI) {
@@ -35,6 +37,10 @@ TEST(UIHelpersTest, PointerOverUI) {
   tw.Step(3);
   EXPECT_TRUE(UIHelpers::IsPointerOverUI());
   EXPECT_FALSE(UIHelpers::raycastResults.empty());
+  // The same test and data under the shared helpers' names.
+  EXPECT_TRUE(Helpers::IsPointerOverUI());
+  EXPECT_EQ(&Helpers::raycastResults, &UIHelpers::raycastResults);
+  EXPECT_EQ(Helpers::pointerEventData.position, (Vector2{540, 960}));
   tw.input().Hold(10, {10, 10}, 5);
   tw.Step(8);
   EXPECT_FALSE(UIHelpers::IsPointerOverUI());

@@ -97,6 +97,24 @@ TEST(LogSinkTest, CaptureKeepsOnlyTheMostRecentLines) {
   EXPECT_EQ(log.dropped(), 2u);
 }
 
+TEST(LogSinkTest, AJoinedLineAndANewLimitKeepTheNewestInOrder) {
+  std::ostringstream out;
+  LogSink log(out, 4);
+  log.SetEchoLevel(LogLevel::Info);
+  for (int i = 0; i < 6; ++i) log.Write(LogLevel::Debug, {"line ", std::to_string(i)});
+  log.Write(LogLevel::Info, {"joined ", "line"});
+  EXPECT_EQ(out.str(), "[info] joined line\n");
+
+  log.SetCaptureLimit(2);
+  log.Info("last");
+  const std::vector<LogLine> lines = log.Snapshot();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].message, "joined line");
+  EXPECT_EQ(lines[1].message, "last");
+  EXPECT_EQ(log.dropped(), 6u);
+  EXPECT_EQ(log.Count(LogLevel::Debug), 0);
+}
+
 TEST(LogSinkTest, ConcurrentWritersLoseNoLineAndNeverInterleave) {
   std::ostringstream out;
   LogSink log(out);

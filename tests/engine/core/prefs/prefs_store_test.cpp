@@ -1,6 +1,7 @@
 #include "engine/core/prefs/prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -282,21 +283,91 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"Truncated", R"({"k": {"type": "int", "val)"},
         CorruptCase{"NotJson", "hello"},
         CorruptCase{"InvalidUtf8", "{\"k\": {\"type\": \"string\", \"value\": \"\xFF\"}}"},
-        CorruptCase{"TopLevelArray", "[1, 2]"},
-        CorruptCase{"UntypedValue", R"({"k": 5})"},
-        CorruptCase{"MissingValue", R"({"k": {"type": "int"}})"},
-        CorruptCase{"ExtraMember", R"({"k": {"type": "int", "value": 1, "x": 0}})"},
-        CorruptCase{"UnknownType", R"({"k": {"type": "bool", "value": true}})"},
-        CorruptCase{"IntAsString", R"({"k": {"type": "int", "value": "5"}})"},
-        CorruptCase{"IntFraction", R"({"k": {"type": "int", "value": 1.5}})"},
-        CorruptCase{"IntTooLarge", R"({"k": {"type": "int", "value": 2147483648}})"},
-        CorruptCase{"IntTooSmall", R"({"k": {"type": "int", "value": -2147483649}})"},
-        CorruptCase{"FloatWord", R"({"k": {"type": "float", "value": "fast"}})"},
-        CorruptCase{"FloatOutOfRange", R"({"k": {"type": "float", "value": 1e300}})"},
-        CorruptCase{"StringAsNumber", R"({"k": {"type": "string", "value": 3}})"},
-        CorruptCase{"OneGoodOneBad",
-                    R"({"a": {"type": "int", "value": 1}, "k": {"type": "string", "value": null}})"}),
+        CorruptCase{"TopLevelArray", "[1, 2]"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+
+// One entry of the wrong shape costs only that key: the player's other values stay, the file is
+// not moved, and a warning names the key.
+struct BadKeyCase {
+  const char* name;
+  std::string entry;  // the whole file: "k" bad, beside a good "cash"
+};
+
+class PrefsBadKeyTest : public PrefsStoreTest, public ::testing::WithParamInterface<BadKeyCase> {};
+
+TEST_P(PrefsBadKeyTest, DropsOnlyThatKeyWithAWarningNamingIt) {
+  std::string content = GetParam().entry;
+  content.insert(1, R"("cash": {"type": "int", "value": 1200}, )");
+  WriteFile(path_, content);
+
+  PrefsStore store = PrefsStore::FileBacked(path_, log_);
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_EQ(store.GetInt("cash"), 1200);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+  EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log_.Contains("key \"k\"", LogLevel::Warning));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt"));
+  EXPECT_EQ(ReadFile(path_), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PrefsBadKeyTest,
+    ::testing::Values(
+        BadKeyCase{"UntypedValue", R"({"k": 5})"},
+        BadKeyCase{"MissingValue", R"({"k": {"type": "int"}})"},
+        BadKeyCase{"ExtraMember", R"({"k": {"type": "int", "value": 1, "x": 0}})"},
+        BadKeyCase{"UnknownType", R"({"k": {"type": "bool", "value": true}})"},
+        BadKeyCase{"IntAsString", R"({"k": {"type": "int", "value": "5"}})"},
+        BadKeyCase{"IntFraction", R"({"k": {"type": "int", "value": 1.5}})"},
+        BadKeyCase{"IntTooLarge", R"({"k": {"type": "int", "value": 2147483648}})"},
+        BadKeyCase{"IntTooSmall", R"({"k": {"type": "int", "value": -2147483649}})"},
+        BadKeyCase{"FloatWord", R"({"k": {"type": "float", "value": "fast"}})"},
+        BadKeyCase{"FloatOutOfRange", R"({"k": {"type": "float", "value": 1e300}})"},
+        BadKeyCase{"StringAsNumber", R"({"k": {"type": "string", "value": 3}})"},
+        BadKeyCase{"StringAsNull", R"({"k": {"type": "string", "value": null}})"}),
+    [](const ::testing::TestParamInfo<BadKeyCase>& info) { return info.param.name; });
+
+TEST_F(PrefsStoreTest, ALeftoverTemporaryFileIsRemovedAtStartAndTheFileKept) {
+  {
+    PrefsStore store = PrefsStore::FileBacked(path_, log_);
+    store.SetInt("cash", 5);
+    ASSERT_TRUE(store.Save());
+  }
+  WriteFile(fs::path(path_.string() + ".tmp"), "{\"cash\": {\"type\": \"int\", \"val");  // a killed save
+  PrefsStore store = PrefsStore::FileBacked(path_, log_);
+  EXPECT_EQ(store.GetInt("cash"), 5);
+  EXPECT_FALSE(fs::exists(path_.string() + ".tmp"));
+  EXPECT_TRUE(log_.Contains("left by a save that did not finish", LogLevel::Warning));
+}
+
+TEST_F(PrefsStoreTest, AFileThatMayNotBeReadIsNeitherMovedNorOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile(path_, R"({"cash": {"type": "int", "value": 1200}})");
+  fs::permissions(path_, fs::perms::none);
+  PrefsStore store = PrefsStore::FileBacked(path_, log_);
+  EXPECT_TRUE(log_.Contains("permission denied", LogLevel::Error));
+  store.SetInt("cash", 1);
+  EXPECT_EQ(store.GetInt("cash"), 1);  // the run goes on in memory
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt"));
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(path_), R"({"cash": {"type": "int", "value": 1200}})");
+}
+
+TEST_F(PrefsStoreTest, AFailedSaveSaysSoEveryTimeAndTheNextOneTriesAgain) {
+  fs::create_directory(path_);  // the save's rename cannot replace a folder
+  PrefsStore store = PrefsStore::FileBacked(path_, log_);
+  log_.ClearCapture();
+  store.SetInt("cash", 1);
+  EXPECT_FALSE(store.Save());
+  const int first = log_.Count(LogLevel::Error);
+  EXPECT_GE(first, 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log_.Count(LogLevel::Error), 2 * first);
+  fs::remove(path_);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(PrefsStore::FileBacked(path_, log_).GetInt("cash"), 1);
+}
 
 TEST_F(PrefsStoreTest, RepeatedCorruptionNeverOverwritesAnOlderCopy) {
   const std::string contents[] = {"first {", "second {", "third {"};

@@ -60,6 +60,7 @@ TEST(RoadFollowingTest, PathAndBranchesByStraightAndTurnListCounts) {
       {"right turn only", {kAhead}, {kRight}, kAheadPath, {}, Vector3{5, 0, 5}, true},
       {"two turns, right one listed first", {kAhead}, {kRight, kLeft}, kAheadPath, Vector3{-5, 0, 5}, Vector3{5, 0, 5}, true},
       {"three turns", {kAhead}, {kLeft, kRight, kRightWide}, kAheadPath, {}, {}, true},
+      {"three turns, one with no point ahead", {kAhead}, {kBehind, kLeft, kRight}, kAheadPath, {}, {}, true},
       {"a turn with no point ahead is no branch", {kAhead}, {kBehind, kRight}, kAheadPath, {}, Vector3{5, 0, 5}, true},
       {"no straight point ahead", {kBehind}, {kLeft, kRight}, {}, Vector3{-5, 0, 5}, Vector3{5, 0, 5}, true},
   };
@@ -109,6 +110,7 @@ TEST(RoadFollowingTest, SwipesPickABranchOnlyInTheZone) {
     WayEnum way;
     Vector3 end;
     size_t points;
+    bool turnsBetween = false;  // the vehicle faces -x before the second swipe
   } cases[] = {
       {"left", true, true, "L", WayEnum::turnLeft, {-5, 0, 5}, 5},
       {"right twice picks it once", true, true, "RR", WayEnum::turnRight, {5, 0, 5}, 4},
@@ -118,17 +120,21 @@ TEST(RoadFollowingTest, SwipesPickABranchOnlyInTheZone) {
       {"the right branch", false, true, "R", WayEnum::turnRight, {5, 0, 5}, 5},
       {"left outside the zone", true, false, "L", WayEnum::straight, {0, 0, 10}, 4},
       {"right outside the zone", true, false, "R", WayEnum::straight, {0, 0, 10}, 4},
+      // Turned left, away from the right branch's end: the swipe keeps the vehicle on its turn.
+      {"right with its end behind", true, true, "LR", WayEnum::turnLeft, {-5, 0, 5}, 4, true},
   };
   engine::testing::TestWorld tw;
   DeliveryMovement* follower = Follower();
   for (const Case& c : cases) {
     std::vector<MovePathInfo> turns = {kRight};
     if (c.bothTurns) turns.insert(turns.begin(), kLeft);
+    follower->transform()->SetRotation(Quaternion::identity());
     follower->curWayDetector = AddLane(nullptr, c.name, {}, 0, {kAhead}, turns);
     follower->_GetPath();
     follower->canSelectWay = c.inZone;
     for (const char* s = c.swipes; *s; ++s) {
       if (s != c.swipes) follower->movePathInfo.movePath.erase(follower->movePathInfo.movePath.begin());
+      if (s != c.swipes && c.turnsBetween) follower->transform()->SetRotation(Quaternion::Euler(0, -90, 0));
       follower->_SelectWay(*s == 'L');
     }
     EXPECT_EQ(follower->waySelected, c.way) << c.name;

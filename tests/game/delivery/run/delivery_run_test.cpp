@@ -224,6 +224,24 @@ TEST_F(DeliveryRunTest, AFullRunWithATouchHeldFromStartToTheEndOfTheRoad) {
   EXPECT_EQ(vehicle->position(), stopped);
 }
 
+TEST_F(DeliveryRunTest, AnOfferHiddenByTheNextSetUpNoLongerHoldsTheRun) {
+  UseStartLane(scene, roads, roads.straightNorth);
+  scene.controller->_SpawnedMapGamePlaysetup();
+  scene.puzzle->_SetConversations("m04", "Ann", {"Hi"});
+  EXPECT_TRUE(scene.input->_IsRunHeld());
+  scene.controller->_SpawnedMapGamePlaysetup();  // hides the offer without closing it
+  EXPECT_FALSE(scene.input->_IsRunHeld());
+  auto* follower = scene.vehicles->spawnedVehicle->GetComponent<DeliveryMovement>();
+  GameObject* cause = GameObject::Create("cause");
+  cause->transform()->SetPosition({0, 0, 3});
+  follower->_SetCrash(cause->transform());
+  tw.Step(200);
+  EXPECT_EQ(scene.input->crashDir, 0);
+  EXPECT_TRUE(scene.input->canMove);  // returned and driving again
+  scene.puzzle->popup->SetActive(true);  // shown again, never released: it holds again
+  EXPECT_TRUE(scene.input->_IsRunHeld());
+}
+
 TEST_F(DeliveryRunTest, ACrashAtTheWinScreenDoesNotDriveOnUnderIt) {
   UseStartLane(scene, roads, roads.straightNorth);
   scene.controller->_SpawnedMapGamePlaysetup();

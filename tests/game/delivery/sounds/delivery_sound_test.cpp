@@ -52,6 +52,17 @@ TEST_F(DeliverySoundTest, TheDrivingSoundPlaysOneCopyAtATime) {
   EXPECT_EQ(audio().PlayCount("driving"), 3);
 }
 
+TEST_F(DeliverySoundTest, CopiesGoOnAfterTheSoundObjectIsHiddenAndShownAgain) {
+  GameObject::Create("driving")->AddComponent<Driving>();
+  tw.Step(64);  // 1 s into the first copy
+  scene.sound->gameObject()->SetActive(false);  // stops its routines
+  scene.sound->gameObject()->SetActive(true);
+  tw.Step(122);  // the copy under way is ended a clip length after the return
+  EXPECT_EQ(audio().PlayCount("driving"), 1);
+  tw.Step(13);
+  EXPECT_EQ(audio().PlayCount("driving"), 2);
+}
+
 TEST_F(DeliverySoundTest, EngineRunsWhileTheFingerRests) {
   AudioSource* engine = scene.sound->TiengDongCoSource.get();
   EXPECT_FLOAT_EQ(engine->volume(), 0.5f);

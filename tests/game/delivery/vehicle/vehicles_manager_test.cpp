@@ -74,27 +74,39 @@ TEST_F(VehiclesManagerTest, FirstSetUpCreatesLaterOnesReuseThePool) {
   }
 }
 
-TEST_F(VehiclesManagerTest, AMissingTemplateLogsAndStartsNoRun) {
+TEST_F(VehiclesManagerTest, AMissingTemplateLogsAndLeavesNoVehicleDriving) {
   struct Case {
+    const char* name;
+    bool afterAGoodRun;  // the vehicle and driver of a first set-up are in the pool
     const char* vehicleID;
     const char* playerID;
-    size_t vehiclesLeft;  // a vehicle placed before its driver was found stays, unused
-  } cases[] = {{"bus", kPlayerID, 0}, {kVehicleID, "ghost", 1}};
+  } cases[] = {
+      {"no vehicle", false, "bus", kPlayerID},
+      {"no driver", false, kVehicleID, "ghost"},
+      {"no vehicle after a good run", true, "bus", kPlayerID},
+      {"no driver after a good run: the pooled vehicle is not left out", true, kVehicleID, "ghost"},
+  };
   UseStartLane(scene, roads, roads.straightNorth);
   for (const Case& c : cases) {
+    if (c.afterAGoodRun) {
+      scene.record->vehicleID = kVehicleID;
+      scene.record->playerID = kPlayerID;
+      scene.vehicles->_GameplaySetup();
+      ASSERT_TRUE(scene.vehicles->spawnedPlayer) << c.name;
+      ASSERT_TRUE(scene.input->canMove) << c.name;
+    }
     scene.record->vehicleID = c.vehicleID;
     scene.record->playerID = c.playerID;
     tw.log().ClearCapture();
     scene.vehicles->_GameplaySetup();
-    EXPECT_TRUE(tw.log().Contains("Vehicle prefab not found")) << c.vehicleID;
-    EXPECT_FALSE(scene.vehicles->spawnedVehicle) << c.vehicleID;
-    EXPECT_FALSE(scene.vehicles->spawnedPlayer) << c.vehicleID;
-    EXPECT_EQ(Count(std::string(kDriverTemplate) + "(Clone)"), 0u) << c.vehicleID;
-    EXPECT_EQ(scene.vehicles->GetComponentsInChildren<Vehicles>().size(), c.vehiclesLeft) << c.vehicleID;
-    EXPECT_FALSE(scene.input->canMove) << c.vehicleID;
-    EXPECT_FALSE(scene.cameras->vehicleFollowCam->follow()) << c.vehicleID;
-    for (Vehicles* left : scene.vehicles->GetComponentsInChildren<Vehicles>()) {
-      EXPECT_FALSE(left->GetComponent<DeliveryMovement>()->curWayDetector);
+    EXPECT_TRUE(tw.log().Contains("Vehicle prefab not found")) << c.name;
+    EXPECT_FALSE(scene.vehicles->spawnedVehicle) << c.name;
+    EXPECT_FALSE(scene.vehicles->spawnedPlayer) << c.name;
+    EXPECT_TRUE(scene.vehicles->GetComponentsInChildren<Vehicles>().empty()) << c.name;  // none active
+    EXPECT_FALSE(scene.input->canMove) << c.name;
+    if (!c.afterAGoodRun) EXPECT_FALSE(scene.cameras->vehicleFollowCam->follow()) << c.name;
+    for (Vehicles* pooled : scene.pool->GetComponentsInChildren<Vehicles>(true)) {
+      EXPECT_FALSE(pooled->gameObject()->activeInHierarchy()) << c.name;
     }
   }
 }

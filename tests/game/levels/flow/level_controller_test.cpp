@@ -50,6 +50,11 @@ class LevelFlowTest : public ::testing::Test {
     tw.Step();
     events.clear();
   }
+  // The events are class-wide: the handlers that write to this fixture go with it.
+  void TearDown() override {
+    LevelController::OnLevelChanged.Clear();
+    LevelController::OnPuzzleTrigger.Clear();
+  }
 
   void Play(int level) {
     data->level = level;
@@ -160,6 +165,16 @@ TEST_F(LevelFlowTest, TownLoadsSingleAndRaisesTheLevelEvent) {
   flow->LoadMyTown();
   Finish();
   EXPECT_EQ(Take(), (std::vector<std::string>{"unload MainMenu", "load MyTown", "OnLevelChanged"}));
+}
+
+TEST_F(LevelFlowTest, TheTownIsNotLoadedWhileALevelLoads) {
+  data->level = 1;
+  flow->LoadDeliverySceneMain();
+  flow->LoadMyTown();
+  flow->StartCoroutine(flow->LoadMyTownGameplay());
+  Finish();
+  for (const std::string& event : Take()) EXPECT_NE(event, "load MyTown");
+  EXPECT_TRUE(tw->scenes().GetSceneByName("map0")->isLoaded());
 }
 
 TEST_F(LevelFlowTest, PuzzleTriggerAndReload) {
