@@ -235,3 +235,36 @@ TEST_F(RoadCrossingPlay, TheGrandfaWalkIsBoundOnceAndPlaysOn) {
 
 }  // namespace
 }  // namespace content::puzzles::testing
+
+namespace content::puzzles::testing {
+namespace {
+
+// The all-in-one presenter in place of the three animators: the start tweens with the countdown,
+// the result panel 2 s after the result, and its tweens stopped on request.
+TEST_F(RoadCrossingPlay, TheAllInOnePresenterShowsTheStartAndTheResult) {
+  ParkCars();
+  auto* presenter = rules->gameObject()->AddComponent<m05_animation>();
+  presenter->cvg_hintBoard = scene->Find("HintBoard")->AddComponent<CanvasGroup>();
+  presenter->rect_startBtn = scene->Find("StartButton")->GetComponent<RectTransform>();
+  presenter->text_startBtn = rules->GetComponent<m05_startAnim>()->text_startBtn;
+  presenter->pos_startBtn = kStartPlaying;
+  presenter->rect_Defeat = scene->Find("DefeatPanel")->GetComponent<RectTransform>();
+  presenter->pos_Defeat = kPanelOnScreen;
+  presenter->script_character = walker;
+  presenter->_timeAnimation = 0.5f;
+  rules->m_defeatAnim = nullptr;  // the presenter alone brings the panel
+  Start();
+  w.Seconds(0.7f);
+  EXPECT_NEAR(presenter->cvg_hintBoard->alpha(), 0, 0.01f);
+  // Tweens started anew every frame close in on their places.
+  EXPECT_LT(Vector2::Distance(presenter->rect_startBtn->anchoredPosition(), kStartPlaying), 2);
+  CarOnWalker(cars[0]);
+  w.Seconds(1.8f);
+  EXPECT_EQ(presenter->rect_Defeat->anchoredPosition(), kDefeatAway);
+  w.Seconds(1.5f);
+  EXPECT_LT(Vector2::Distance(presenter->rect_Defeat->anchoredPosition(), kPanelOnScreen), 2);
+  presenter->_TweenKillAll();
+}
+
+}  // namespace
+}  // namespace content::puzzles::testing
