@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "bench/allocation_counter.h"
+#include "bench/frame_allocations.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/extras/indicator/indicator_target.h"
 #include "engine/ui/ui.h"
@@ -64,28 +64,18 @@ void BM_DeliveryRunFrame(benchmark::State& state) {
   constexpr int kWarmUp = 1200;  // 20 s: more than two laps
   constexpr int kFrames = 10000;
   tw.Step(kWarmUp);
-  uint64_t allocations = 0;
-  int64_t framesAllocating = 0;
-  uint64_t worstFrame = 0;
+  FrameAllocations allocations;
   double distance = 0;  // moved, as a check that the vehicle laps (a start-lane reset's jump counts too)
   const Transform* vehicle = follower->transform();
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
       const Vector3 from = vehicle->position();
-      const uint64_t before = AllocationCount();
-      tw.Step();
-      const uint64_t made = AllocationCount() - before;
-      allocations += made;
-      framesAllocating += made > 0;
-      worstFrame = std::max(worstFrame, made);
+      allocations.Frame([&] { tw.Step(); });
       distance += Vector3::Distance(from, vehicle->position());
     }
   }
   const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
-  state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
-  state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
-  state.counters["worst_frame_allocations"] = static_cast<double>(worstFrame);
+  allocations.Report(state, frames);
   state.counters["units_per_second"] = distance / (frames / 60);
 }
 BENCHMARK(BM_DeliveryRunFrame)->Arg(kDriving)->Arg(kNoProbes)->Arg(kStanding)->Arg(kWithHud)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,18 @@
 #include "content/content.h"
 
 #include "content/assets/data_assets.h"
+#include "content/assets/store_catalogue.h"
 #include "content/levels/map0_levels.h"
 #include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/screens/level_screens.h"
 #include "content/templates/manager_templates.h"
+#include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
+#include "content/town/town_content.h"
 #include "engine/core/world/world.h"
+#include "sdk/services.h"
 #include "engine/extras/pointer/collider_pointer.h"
 #include "game/delivery/devtools/fps_display.h"
 #include "game/foundation/bootstrapper.h"
@@ -20,11 +24,14 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  RegisterTrafficTemplates(world.templates());
   RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());
+  town::RegisterTownContent(world);
   RegisterDevTestTemplates(world.templates());
   RegisterBuildList(world.scenes());
   puzzles::RegisterPuzzleResources();
+  sdk::Services::Of(world).SetStoreCatalogue(StoreCatalogue());
 }
 
 void StartGame(engine::World& world, const GameStart& start) {

@@ -7,6 +7,7 @@
 #include "engine/core/world/world.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
 
 namespace content {
 
@@ -48,6 +49,10 @@ std::string RunSummary(engine::World& world) {
   const game::MapDetail* detail = CurrentDetail();
   const int level = game::DeliveryController::CurrentLevel();
   const size_t customers = detail ? detail->givePackageGOs.size() : 0;
+  // Every car object the spawner made is either out or pooled.
+  const game::VehicleTrapsManager* traffic = game::VehicleTrapsManager::Instance();
+  const size_t out = traffic ? traffic->spawnedVehicles.size() : 0;
+  const size_t made = traffic ? out + traffic->unusedVehicles.size() : 0;
   char text[256];
   std::snprintf(text, sizeof text, "level %d: packages delivered %d of %zu (picked up %d), crashes %d, play time %.1f s, end of the road %s",
                 level, run->deliveryDoneCount, customers, run->deliveryInBag, run->crashCount, run->playTime,
@@ -55,6 +60,7 @@ std::string RunSummary(engine::World& world) {
   std::string summary = text;
   const std::string puzzle = LastPuzzle(world);
   if (!puzzle.empty()) summary += puzzle + ", puzzle cash " + std::to_string(run->puzzleCash);
+  summary += "; traffic: " + std::to_string(made) + " cars made, " + std::to_string(out) + " out";
   return summary;
 }
 

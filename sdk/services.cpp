@@ -2,12 +2,14 @@
 
 #include <cassert>
 
+#include "sdk/ads/simulated_ads_network.h"
 #include "sdk/attribution/event_file_attribution.h"
 #include "sdk/attribution/http_attribution.h"
 #include "sdk/database/rest_database.h"
 #include "sdk/database/sqlite_database.h"
 #include "sdk/http/curl_http_client.h"
 #include "sdk/identity/install_id.h"
+#include "sdk/purchasing/sandbox_store.h"
 
 namespace sdk {
 
@@ -17,6 +19,10 @@ Services::Services(engine::World& world) : world_(world) {
 
 Services::~Services() {
   // Users first, then what they use.
+  games_.reset();
+  signIn_.reset();
+  store_.reset();
+  ads_.reset();
   advertisingId_.reset();
   attribution_.reset();
   database_.reset();
@@ -30,7 +36,7 @@ Services& Services::Current() {
   return Of(*world);
 }
 
-bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_; }
+bool Services::anyMade() const { return http_ || lookups_ || database_ || attribution_ || advertisingId_ || ads_ || store_ || signIn_ || games_; }
 
 void Services::Configure(ServiceSettings settings) {
   if (anyMade()) {
@@ -98,6 +104,48 @@ AdvertisingIdService& Services::advertisingId() {
   }
   return *advertisingId_;
 }
+
+AdsNetwork& Services::ads() {
+  if (!ads_) ads_ = std::make_unique<SimulatedAdsNetwork>(mainThread(), settings_.ads);
+  return *ads_;
+}
+
+PurchasingStore& Services::store() {
+  if (!store_) {
+    const PurchasingSettings& p = settings_.purchasing;
+    std::string error;
+    store_ = std::make_unique<SandboxStore>(mainThread(), p, DataFile(p.ledgerFile), DataFile(p.keyFile), &error);
+    if (!error.empty()) world_.log().Warning("purchasing: " + error);
+    store_->SetCatalogue(catalogue_);
+  }
+  return *store_;
+}
+
+void Services::SetStoreCatalogue(std::vector<ProductDefinition> catalogue) {
+  catalogue_ = std::move(catalogue);
+  if (store_) store_->SetCatalogue(catalogue_);
+}
+
+std::string Services::receiptKey() {
+  if (!settings_.purchasing.publicKey.empty()) return settings_.purchasing.publicKey;
+  return store().ReceiptPublicKey();
+}
+
+SocialSignIn& Services::signIn() {
+  if (!signIn_) signIn_ = std::make_unique<LocalSocialSignIn>(mainThread(), attribution(), http(), settings_.signIn);
+  return *signIn_;
+}
+
+GamesService& Services::games() {
+  if (!games_) games_ = std::make_unique<LocalGamesService>(mainThread(), settings_.games);
+  return *games_;
+}
+
+void Services::UseSignIn(std::unique_ptr<SocialSignIn> signIn) { signIn_ = std::move(signIn); }
+
+void Services::UseStore(std::unique_ptr<PurchasingStore> store) { store_ = std::move(store); }
+
+void Services::UseAds(std::unique_ptr<AdsNetwork> ads) { ads_ = std::move(ads); }
 
 void Services::UseHttp(std::unique_ptr<HttpClient> http) { http_ = std::move(http); }
 void Services::UseDatabase(std::shared_ptr<RealtimeDatabase> database) { database_ = std::move(database); }

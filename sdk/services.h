@@ -4,12 +4,15 @@
 #include <optional>
 
 #include "engine/core/world/world.h"
+#include "sdk/ads/ads_network.h"
 #include "sdk/advertising/advertising_id.h"
 #include "sdk/attribution/attribution.h"
 #include "sdk/database/realtime_database.h"
 #include "sdk/http/http_client.h"
 #include "sdk/lookups/lookups.h"
+#include "sdk/purchasing/purchasing_store.h"
 #include "sdk/settings/service_settings.h"
+#include "sdk/signin/social_sign_in.h"
 
 namespace sdk {
 
@@ -19,6 +22,10 @@ namespace sdk {
 //   attribution()   attribution and analytics: the event file, or HTTP to attribution.url
 //   advertisingId() the device's advertising id: per-install, kept in the data directory
 //   lookups()       the public-IP and geolocation lookups at lookups.*_url
+//   ads()           the ad network: the simulator, as the "ads" settings say
+//   store()         the purchasing sandbox, its ledger and key in the data directory
+//   receiptKey()    the key receipts are checked under: purchasing.public_key, else the store's
+//   signIn()        the social sign-in, games()  the games service: local profiles from settings
 // None calls game code from a thread of its own: answers are Tasks that turn done on the main
 // thread. A new World has fresh services; they stop their threads when it goes.
 //
@@ -50,12 +57,22 @@ class Services : public engine::WorldSystem {
   Attribution& attribution();
   AdvertisingIdService& advertisingId();
   Lookups& lookups();
+  AdsNetwork& ads();
+  PurchasingStore& store();
+  // The products the store sells; kept until the store is made. Not a use of the services.
+  void SetStoreCatalogue(std::vector<ProductDefinition> catalogue);
+  std::string receiptKey();
+  SocialSignIn& signIn();
+  GamesService& games();
 
   // Tests and tools: put a stand-in of their own in place, before first use of that service.
   void UseHttp(std::unique_ptr<HttpClient> http);
   void UseDatabase(std::shared_ptr<RealtimeDatabase> database);
   void UseAttribution(std::unique_ptr<Attribution> attribution);
   void UseAdvertisingId(std::unique_ptr<AdvertisingIdService> advertisingId);
+  void UseAds(std::unique_ptr<AdsNetwork> ads);
+  void UseStore(std::unique_ptr<PurchasingStore> store);
+  void UseSignIn(std::unique_ptr<SocialSignIn> signIn);
 
   engine::MainThreadDispatcher& mainThread() { return world_.dispatcher(); }
 
@@ -71,6 +88,11 @@ class Services : public engine::WorldSystem {
   std::shared_ptr<RealtimeDatabase> database_;
   std::unique_ptr<Attribution> attribution_;
   std::unique_ptr<AdvertisingIdService> advertisingId_;
+  std::unique_ptr<AdsNetwork> ads_;
+  std::unique_ptr<PurchasingStore> store_;
+  std::vector<ProductDefinition> catalogue_;
+  std::unique_ptr<SocialSignIn> signIn_;
+  std::unique_ptr<GamesService> games_;
 };
 
 }  // namespace sdk

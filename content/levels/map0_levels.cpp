@@ -6,6 +6,7 @@
 
 #include "content/maps/map_loader.h"
 #include "content/maps/night_lamps.h"
+#include "content/maps/traffic_builder.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/world/world.h"
 #include "engine/extras/indicator/indicator_target.h"
@@ -161,7 +162,8 @@ struct Paints {
   MaterialPtr finish = Paint("Finish", Color(0.1f, 0.8f, 0.3f, 1));
 };
 
-void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& startWayID, const std::shared_ptr<const Paints>& paints) {
+void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& startWayID, const std::shared_ptr<const Paints>& paints,
+                 const maps::MapDesc& map) {
   auto* detail = root.AddComponent<game::MapDetail>();
   detail->activeLvl = plan.level;
   detail->selectedStartWayID = startWayID;
@@ -209,6 +211,7 @@ void BuildDetail(GameObject& root, const LevelPlan& plan, const std::string& sta
   Model(end->transform(), PrimitiveType::Cube, {kRoadWidth, 0.05f, 1}, {0, 0.03f, 0}, paints->finish);
   detail->endRoadGO = end->AddComponent<game::EndRoadGO>();
   maps::AddStreetLampSwitch(root);
+  maps::AddWalkers(root, map);
 }
 
 }  // namespace
@@ -233,6 +236,7 @@ const std::vector<LevelPlan>& Map0LevelPlans() {
 
 void RegisterMap0Details(TemplateStore& templates) {
   auto paints = std::make_shared<const Paints>();
+  auto map = std::make_shared<const maps::MapDesc>(maps::LoadEmbeddedMap("map0"));
   for (const LevelPlan& plan : Map0LevelPlans()) {
     CheckPlan(plan);
     std::string startWayID;
@@ -241,7 +245,7 @@ void RegisterMap0Details(TemplateStore& templates) {
     } catch (const std::exception& error) {
       Fail(plan.level, "start", error.what());
     }
-    templates.Register(MapDetailName(plan.level), [plan, startWayID, paints](GameObject& root) { BuildDetail(root, plan, startWayID, paints); });
+    templates.Register(MapDetailName(plan.level), [plan, startWayID, paints, map](GameObject& root) { BuildDetail(root, plan, startWayID, paints, *map); });
   }
 }
 

@@ -6,6 +6,7 @@
 #include "content/maps/map_visuals.h"
 #include "content/maps/night_lamps.h"
 #include "content/maps/piece_plan.h"
+#include "content/maps/traffic_builder.h"
 #include "engine/extras/spline/bezier_spline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/light/light.h"
@@ -184,6 +185,7 @@ BuiltMap BuildMap(const MapDesc& map, Problems& problems) {
   }
   BuildGround(map, root->transform());
   BuildLights(map, target, built);
+  built.trafficLights = BuildTrafficLights(map, root->transform());
   target->mapDetailContainer = Child(root->transform(), "MapDetailContainer")->transform();
 
   // The designer's passes: bake every lane, then generate the ids.

@@ -28,6 +28,7 @@ struct BuiltMap {
   int barriers = 0;
   int scenery = 0;
   int lamps = 0;
+  int trafficLights = 0;
 
   // The tile (and lane) an object came from, or "" when it is not one of this map's.
   std::string WhereOf(const game::RoadPath* road) const;
@@ -50,6 +51,7 @@ struct BuiltMap {
 //     Ground             box under the whole town, ground layer
 //     Sun                the directional light
 //     StreetLamps/Lamp_n point lights, off until a night level switches them on
+//     TrafficLights/...  the traffic lights with their stop lines (traffic_builder.h)
 //     MapDetailContainer where the level detail is created
 // Faults of the lanes given in the file add problems (see PlanPiece); tiles whose sides do not
 // fit their kind get no lanes.

@@ -24,6 +24,9 @@ MapReport CheckMapText(std::string_view text, const std::string& file) {
   report.barriers = built.barriers;
   report.scenery = built.scenery;
   report.lamps = built.lamps;
+  report.trafficLights = built.trafficLights;
+  report.crossings = static_cast<int>(map.traffic.crossings.size());
+  report.ducks = static_cast<int>(map.traffic.ducks.size());
   for (const BuiltLane& entry : built.lanes) {
     const game::WayDetector& lane = *entry.lane;
     report.lanes.push_back({entry.where, lane.wayID, static_cast<int>(lane.straightLocalInfos.size()),

@@ -18,6 +18,9 @@ struct MapReport {
   int barriers = 0;
   int scenery = 0;
   int lamps = 0;
+  int trafficLights = 0;
+  int crossings = 0;
+  int ducks = 0;
   struct Lane {
     std::string where;
     std::string wayID;

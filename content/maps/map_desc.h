@@ -7,40 +7,14 @@
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
+#include "content/maps/map_grid.h"
+#include "content/maps/traffic_desc.h"
 
 namespace content::maps {
 
 // A map file as read, before anything is built. The town is a grid of square tiles: column x
 // grows east (+x), row z grows north (+z), and tile [c, r] is centred on world (c, 0, r) times
 // the tile size.
-
-// The sides of a tile, named by the direction they face.
-enum class Side { N, E, S, W };
-inline constexpr Side kSides[] = {Side::N, Side::E, Side::S, Side::W};
-char SideLetter(Side side);
-Side Opposite(Side side);
-// The outward direction of a side in (x, z).
-engine::Vector2 Outward(Side side);
-
-// A set of sides, one bit each.
-struct SideSet {
-  unsigned bits = 0;
-  bool Has(Side side) const { return (bits >> static_cast<unsigned>(side)) & 1u; }
-  void Add(Side side) { bits |= 1u << static_cast<unsigned>(side); }
-  int Count() const;
-  std::string Letters() const;  // in N, E, S, W order
-};
-
-enum class PieceKind { Straight, Corner, ThreeWay, Crossroads, RoadEnd };
-const char* KindName(PieceKind kind);  // as written in the file: "straight", "threeWay", ...
-
-struct Cell {
-  int col = 0;
-  int row = 0;
-  auto operator<=>(const Cell&) const = default;
-  Cell Next(Side side) const;
-};
-std::string CellText(Cell cell);  // "[2,1]"
 
 // A lane entry as the file may spell it out: where it enters, where its straight path leaves
 // (none: a lane with no straight list) and the sides its turns leave by.
@@ -109,6 +83,7 @@ struct MapDesc {
   std::vector<SceneryDesc> scenery;
   LightingDesc lights;
   std::vector<StartDesc> starts;
+  TrafficDesc traffic;
 
   // World position of a cell's centre.
   engine::Vector3 CellCentre(Cell cell) const;

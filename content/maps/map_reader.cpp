@@ -361,6 +361,80 @@ std::string FirstDuplicateKey(std::string_view text) {
   return finder.duplicate;
 }
 
+// A walker's path fields; its way points default to pavement to pavement.
+void ReadCrossingPath(Fields& f, const MapDesc& map, CrossingPath& path, bool& good) {
+  good = f.CellField("cell", path.cell, true) && good;
+  f.Number("along", path.along, false);
+  if (f.Get("points", false)) {
+    if (!f.Numbers("points", path.points, 0, 64, false)) good = false;
+  } else {
+    const float pavement = map.roadWidth / 2 + 1;
+    path.points = {-pavement, pavement};
+  }
+}
+
+void ReadPositive(Fields& f, std::string_view key, float& out, bool& good) {
+  if (f.Number(key, out, false) && !(out > 0)) {
+    f.Fail(f.Path(key), "expected a number above 0");
+    good = false;
+  }
+}
+
+void ReadTrafficLight(const Json& value, const std::string& path, const std::string& file, Problems& problems, MapDesc& map) {
+  Fields f(value, path, file, problems);
+  if (!f.ok()) return;
+  TrafficLightDesc light;
+  light.field = path;
+  bool good = f.Text("name", light.name, true);
+  good = f.CellField("cell", light.cell, true) && good;
+  good = f.SideField("side", light.side, true) && good;
+  f.Bool("red", light.red);
+  ReadPositive(f, "period", light.period, good);
+  for (const TrafficLightDesc& earlier : map.traffic.lights) {
+    if (good && earlier.name == light.name) {
+      f.Fail(f.Path("name"), "the light \"" + light.name + "\" is already named by " + earlier.field);
+      good = false;
+    }
+  }
+  if (good) map.traffic.lights.push_back(std::move(light));
+}
+
+void ReadCrossing(const Json& value, const std::string& path, const std::string& file, Problems& problems, MapDesc& map) {
+  Fields f(value, path, file, problems);
+  if (!f.ok()) return;
+  CrossingDesc crossing;
+  crossing.field = path;
+  bool good = true;
+  ReadCrossingPath(f, map, crossing.path, good);
+  f.Text("light", crossing.light, false);
+  ReadPositive(f, "speed", crossing.speed, good);
+  f.Number("wait", crossing.wait, false);
+  if (good) map.traffic.crossings.push_back(std::move(crossing));
+}
+
+void ReadDuck(const Json& value, const std::string& path, const std::string& file, Problems& problems, MapDesc& map) {
+  Fields f(value, path, file, problems);
+  if (!f.ok()) return;
+  DuckDesc duck;
+  duck.field = path;
+  bool good = f.Text("name", duck.name, true);
+  if (f.Get("leader", false)) {
+    good = f.Text("leader", duck.leader, false) && good;
+    ReadPositive(f, "gap", duck.gap, good);
+  } else {
+    ReadCrossingPath(f, map, duck.path, good);
+    ReadPositive(f, "speed", duck.speed, good);
+    f.Number("wait", duck.wait, false);
+  }
+  for (const DuckDesc& earlier : map.traffic.ducks) {
+    if (good && earlier.name == duck.name) {
+      f.Fail(f.Path("name"), "the duck \"" + duck.name + "\" is already named by " + earlier.field);
+      good = false;
+    }
+  }
+  if (good) map.traffic.ducks.push_back(std::move(duck));
+}
+
 }  // namespace
 
 MapDesc ReadMap(std::string_view text, const std::string& file, Problems& problems) {
@@ -398,6 +472,9 @@ MapDesc ReadMap(std::string_view text, const std::string& file, Problems& proble
   ForEachItem(f, "scenery", false, [&](const Json& item, const std::string& path) { ReadScenery(item, path, file, problems, map); });
   if (const Json* lights = f.Get("lights", false)) ReadLights(*lights, "lights", file, problems, map.lights);
   ForEachItem(f, "starts", false, [&](const Json& item, const std::string& path) { ReadStart(item, path, file, problems, map); });
+  ForEachItem(f, "trafficLights", false, [&](const Json& item, const std::string& path) { ReadTrafficLight(item, path, file, problems, map); });
+  ForEachItem(f, "crossings", false, [&](const Json& item, const std::string& path) { ReadCrossing(item, path, file, problems, map); });
+  ForEachItem(f, "ducks", false, [&](const Json& item, const std::string& path) { ReadDuck(item, path, file, problems, map); });
   return map;
 }
 

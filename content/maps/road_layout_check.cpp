@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/maps/piece_plan.h"
+#include "content/maps/traffic_check.h"
 
 namespace content::maps {
 
@@ -74,6 +75,7 @@ void CheckLayout(const MapDesc& map, Problems& problems) {
       problems.push_back({map.file, start.field, "start \"" + start.name + "\" lies outside its cell " + CellText(start.cell)});
     }
   }
+  CheckTraffic(map, problems);
 }
 
 }  // namespace content::maps

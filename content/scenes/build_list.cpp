@@ -13,23 +13,16 @@
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
-#include "engine/core/object/game_object.h"
+#include "content/scenes/town_scene.h"
 #include "game/levels/flow/map_scene_name.h"
 
 namespace content {
-
-namespace {
-// A scene whose content has not been authored yet: one root object named after it.
-engine::SceneBuilder Placeholder(std::string name) {
-  return [name](engine::Scene&) { engine::GameObject::Create(name); };
-}
-}  // namespace
 
 void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList("Loading", BuildLoadingScene);
   scenes.AddToBuildList("MainMenu", BuildMainMenuScene);
   scenes.AddToBuildList(kDeliverySceneName, BuildDeliveryScene);
-  scenes.AddToBuildList(kTownSceneName, Placeholder(kTownSceneName));
+  scenes.AddToBuildList(kTownSceneName, BuildTownScene);
   for (int map = 0; map < kMapSceneCount; ++map) {
     std::string name = game::MapSceneName(map);
     scenes.AddToBuildList(name, maps::MapSceneBuilder(name, [name] { return MapDetailTemplates(name); }));

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "content/assets/data_assets.h"
+#include "content/maps/map_layers.h"
 #include "content/puzzles/puzzle_pictures.h"
 #include "content/scenes/screens/level_screens.h"
+#include "content/templates/traffic.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/world/world.h"
 #include "engine/extras/vcam/camera_brain.h"
 #include "engine/extras/vcam/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/light/light.h"
 #include "engine/ui/ui.h"
@@ -156,6 +160,15 @@ void BuildDeliveryScene(Scene&) {
   auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
   traffic->spawnLimit = 5;
   traffic->spawnDelay = 3;
+  for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) {
+    Physics::IgnoreLayerCollision(kTrafficLayer, layer);
+    Physics::IgnoreLayerCollision(kTrafficSensorLayer, layer);
+  }
+  Physics::IgnoreLayerCollision(kTrafficLayer, kTrafficLayer);
+  Physics::IgnoreLayerCollision(kTrafficSensorLayer, kTrafficSensorLayer);
+  for (const TrafficCarSpec& spec : kTrafficCars) {
+    if (const Template* car = World::current()->templates().Find(TrafficCarTemplateName(spec.vehicleID))) traffic->vehicleTrapPrefabs.emplace_back(car);
+  }
 
   BuildInputAndSound();
   BuildCameras();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/templates/vehicle_looks.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -36,14 +37,6 @@ using game::authoring::Child;
 using game::authoring::KinematicBody;
 using game::authoring::Box;
 using game::authoring::Paint;
-
-// A visible box of the given size, centred at `localPosition`.
-void Shell(Transform* parent, const std::string& name, Vector3 size, Vector3 localPosition, MaterialPtr material) {
-  GameObject* go = Primitives::CreateObject(PrimitiveType::Cube, name, parent);
-  go->GetComponent<MeshFilter>()->SetSharedMesh(Primitives::Cube(size));
-  go->transform()->SetLocalPosition(localPosition);
-  go->GetComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-}
 
 TexturePtr FaceTexture(const std::string& name) {
   auto texture = std::make_shared<Texture>();
@@ -86,8 +79,11 @@ void BuildVehicle(GameObject& root, const VehicleSpec& spec) {
   look->vehicleRigid = KinematicBody(body);
   look->vehicleColl = Box(body, {1.4f, 1.2f, 2.4f}, {0, 0.6f, 0}, true, false);
   const std::string id = spec.vehicleID;
-  Shell(body->transform(), "Chassis", {1.4f, 0.6f, 2.4f}, {0, 0.5f, 0}, Paint(id + "_Paint", Color(spec.r, spec.g, spec.b, 1)));
-  Shell(body->transform(), "Cabin", {1.2f, 0.5f, 1.2f}, {0, 1.05f, -0.2f}, Paint(id + "_Glass", Color(0.7f, 0.85f, 0.95f, 1)));
+  VehicleLook shell;
+  shell.shape = static_cast<VehicleShape>(spec.shape);
+  shell.paint = Paint(id + "_Paint", Color(spec.r, spec.g, spec.b, 1));
+  shell.openTop = true;  // the driver shows
+  BuildVehicleLook(body->transform(), shell);
 
   follower->meshContainer = body->transform();
   follower->playerContainer = Child(body->transform(), "Seat", {0, 0.8f, -0.2f})->transform();
@@ -137,6 +133,9 @@ void BuildDriver(GameObject& root, const std::string& playerID, int index) {
   skins->bodySkinMesh = Child(hips->transform(), "Torso", {0, 0.2f, 0})->AddComponent<SkinnedMeshRenderer>();
   skins->bodySkinMesh->SetSharedMesh(Primitives::Cube({0.45f, 0.55f, 0.3f}));
   skins->bodySkinMesh->SetSharedMaterial(Paint(playerID + "_Clothes", Color(0.2f, 0.6f, 0.3f, 1)));
+  AddLimbs(hips->transform(), spine->transform(), Paint(playerID + "_Sleeves", Color(0.2f, 0.6f, 0.3f, 1)),
+           Paint(playerID + "_Trousers", Color(0.25f, 0.25f, 0.3f, 1)));
+  AddHat(skins->headSkinMesh->transform(), 0.22f, Paint(playerID + "_Hat", Color(0.9f - 0.3f * static_cast<float>(index), 0.3f, 0.15f + 0.3f * static_cast<float>(index), 1)));
 }
 
 // A skin is a renderer in a template of its own; the record points at the template's

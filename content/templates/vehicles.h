@@ -14,11 +14,12 @@ struct VehicleSpec {
   const char* vehicleID;
   float maxKmH;
   float r, g, b;  // body colour
+  int shape;      // a VehicleShape (vehicle_looks.h): 0 car, 1 van, 2 scooter
 };
 inline constexpr VehicleSpec kVehicles[] = {
-    {"car01", 40, 0.85f, 0.15f, 0.12f},
-    {"van01", 35, 0.15f, 0.45f, 0.85f},
-    {"scooter01", 50, 0.95f, 0.75f, 0.1f},
+    {"car01", 40, 0.85f, 0.15f, 0.12f, 0},
+    {"van01", 35, 0.15f, 0.45f, 0.85f, 1},
+    {"scooter01", 50, 0.95f, 0.75f, 0.1f, 2},
 };
 // The drivers, template "Driver_<id>", and the head and body skins ("HeadSkin_<id>",
 // "BodySkin_<id>") the record's skin tables point at.

@@ -101,9 +101,14 @@ class DataLogManager : public StaticInstance<DataLogManager>, public MoneyFlowLo
   // The level's chapter: _level / 20 rounded up (1 to 20 give 1, 21 gives 2, 0 gives 0).
   static int CalculateChapter(int _level);
 
-  // The leaderboard: this player's entry, and the top entries for the board's screen.
-  virtual void UpdateLeaderboard() {}
-  virtual void LoadData() {}
+  // The leaderboard at "Leaderboard/{UserID}". UpdateLeaderboard updates the entry's six children
+  // ("UserID", "RankingName" or the id's first five characters, "Coin", "Cash", "Country",
+  // "DateTime" in UTC+7), keeping its "RankingPoint", then reloads. LoadData clears RankManager
+  // and reads the 50 highest "RankingPoint"s into it, highest first. Without the database (or a
+  // RankManager, a warning) they skip.
+  virtual void UpdateLeaderboard();
+  virtual void LoadData();
+  static constexpr int kBoardRows = 50;
 
  protected:
   // The creation step: the one Instance, and the wallet's money-flow writer.

@@ -61,6 +61,57 @@ void ReadServer(SettingsObject s, ServerSettings& server) {
   s.Finish();
 }
 
+void ReadAds(SettingsObject s, AdsSettings& ads) {
+  ads.fillPercent = static_cast<int>(s.Integer("fill_percent", ads.fillPercent, 0, 100));
+  ads.latencyMs = static_cast<int>(s.Integer("latency_ms", ads.latencyMs, 0, 60000));
+  ads.loadFailPercent = static_cast<int>(s.Integer("load_fail_percent", ads.loadFailPercent, 0, 100));
+  ads.showFailPercent = static_cast<int>(s.Integer("show_fail_percent", ads.showFailPercent, 0, 100));
+  ads.earnReward = s.Flag("reward", ads.earnReward);
+  ads.showMs = static_cast<int>(s.Integer("show_ms", ads.showMs, 0, 600000));
+  ads.paidMicros = s.Integer("paid_micros", ads.paidMicros, 0, INT64_MAX);
+  ads.currency = s.Text("currency", ads.currency);
+  ads.seed = static_cast<std::uint64_t>(s.Integer("seed", static_cast<std::int64_t>(ads.seed), 0, INT64_MAX));
+  s.Finish();
+}
+
+void ReadPurchasing(SettingsObject s, PurchasingSettings& p) {
+  const std::string outcome = s.Choice("outcome", {"complete", "cancel", "decline"}, "complete");
+  p.outcome = outcome == "cancel"    ? PurchasingSettings::Outcome::Cancel
+              : outcome == "decline" ? PurchasingSettings::Outcome::Decline
+                                     : PurchasingSettings::Outcome::Complete;
+  p.locale = s.Choice("locale", {"en_US", "de_DE", "pt_BR", "ja_JP"}, p.locale);
+  p.publicKey = s.Text("public_key", p.publicKey);
+  if (!p.publicKey.empty() && (p.publicKey.size() != 64 ||
+                               p.publicKey.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)) {
+    s.Fail("public_key", "must be a 32-byte key in hex");
+  }
+  p.keyFile = s.Text("key_file", p.keyFile.string());
+  p.ledgerFile = s.Text("ledger_file", p.ledgerFile.string());
+  s.Finish();
+}
+
+void ReadSignIn(SettingsObject s, const HttpSettings& http, const EnvironmentLookup& env, SignInSettings& in) {
+  in.initFails = s.Flag("init_fails", in.initFails);
+  in.outcome = s.Choice("outcome", {"login", "cancel"}, "login") == "cancel" ? SignInSettings::Outcome::Cancel
+                                                                           : SignInSettings::Outcome::Login;
+  in.userId = s.Text("user_id", in.userId);
+  in.userName = s.Text("user_name", in.userName);
+  in.nameFails = s.Flag("name_fails", in.nameFails);
+  in.graphUrl = ReadUrl(s, "graph_url", http, true);
+  in.token = s.SecretText("token", "KERBSPRINT_SIGNIN_TOKEN", env);
+  s.Finish();
+}
+
+void ReadGames(SettingsObject s, GamesSettings& g) {
+  const std::string status = s.Choice("status", {"success", "canceled", "failed"}, "success");
+  g.status = status == "canceled" ? SignInStatus::Canceled
+             : status == "failed" ? SignInStatus::InternalError
+                                  : SignInStatus::Success;
+  g.userId = s.Text("user_id", g.userId);
+  g.userName = s.Text("user_name", g.userName);
+  s.Finish();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ServiceSettings::Under(const std::optional<std::filesystem::path>& dataDir,
@@ -96,6 +147,10 @@ ServiceSettings ParseServiceSettings(std::string_view json, const std::string& f
   }
   ReadLookups(root.Section("lookups"), settings.http, settings.lookups);
   ReadServer(root.Section("server"), settings.server);
+  ReadAds(root.Section("ads"), settings.ads);
+  ReadPurchasing(root.Section("purchasing"), settings.purchasing);
+  ReadSignIn(root.Section("sign_in"), settings.http, env, settings.signIn);
+  ReadGames(root.Section("games"), settings.games);
   root.Finish();
   return settings;
 }

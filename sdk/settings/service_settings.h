@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +21,14 @@ namespace sdk {
 //     "attribution": {"backend": "file" | "http", "file": "events.jsonl", "url": "URL", "key": "K"},
 //     "advertising_id": {"limit_tracking": false},
 //     "lookups": {"ip_url": "URL", "geolocation_url": "URL"},
-//     "server": {"host": "127.0.0.1", "port": 8765, "country": "ZZ"}
+//     "server": {"host": "127.0.0.1", "port": 8765, "country": "ZZ"},
+//     "ads": {"fill_percent": 100, "latency_ms": 0, "load_fail_percent": 0, "show_fail_percent": 0,
+//             "reward": true, "show_ms": 0, "paid_micros": 1000, "currency": "USD", "seed": 1},
+//     "purchasing": {"outcome": "complete" | "cancel" | "decline", "locale": "en_US" | "de_DE" | "pt_BR" | "ja_JP",
+//                    "public_key": "HEX", "key_file": "store_key.pem", "ledger_file": "purchases.json"},
+//     "sign_in": {"init_fails": false, "outcome": "login" | "cancel", "user_id": "ID", "user_name": "NAME",
+//                 "name_fails": false, "graph_url": "URL", "token": "T"},
+//     "games": {"status": "success" | "canceled" | "failed", "user_id": "ID", "user_name": "NAME"}
 //   }
 //
 // Secrets (database.token, attribution.key) come from the file or, when it leaves them out, from
@@ -72,6 +80,53 @@ struct ServerSettings {
   std::string country = "ZZ";
 };
 
+// The ad network simulator. "reward": false closes every rewarded ad early, without a reward.
+struct AdsSettings {
+  int fillPercent = 100;
+  int latencyMs = 0;
+  int loadFailPercent = 0;
+  int showFailPercent = 0;
+  bool earnReward = true;
+  int showMs = 0;
+  std::int64_t paidMicros = 1000;
+  std::string currency = "USD";
+  double rewardAmount = 1;
+  std::string rewardType = "coins";
+  std::uint64_t seed = 1;
+};
+
+// The purchasing sandbox. The game checks receipts under public_key (an Ed25519 key in hex); left
+// out, it is the sandbox's own, whose private half stays in key_file.
+struct PurchasingSettings {
+  enum class Outcome { Complete, Cancel, Decline };
+  Outcome outcome = Outcome::Complete;
+  std::string locale = "en_US";
+  std::string publicKey;
+  std::filesystem::path keyFile = "store_key.pem";
+  std::filesystem::path ledgerFile = "purchases.json";
+};
+
+// The social sign-in's local profile; with graph_url the name request goes there, the token
+// (or KERBSPRINT_SIGNIN_TOKEN) as a bearer.
+struct SignInSettings {
+  enum class Outcome { Login, Cancel };
+  bool initFails = false;
+  Outcome outcome = Outcome::Login;
+  std::string userId = "1000000000000001";
+  std::string userName = "Local Player";
+  bool nameFails = false;
+  std::string graphUrl;
+  Secret token;
+};
+
+enum class SignInStatus { Success, Canceled, InternalError };
+
+struct GamesSettings {
+  SignInStatus status = SignInStatus::Success;
+  std::string userId = "g0000000001";
+  std::string userName = "Local Player";
+};
+
 struct ServiceSettings {
   std::optional<std::filesystem::path> dataDir;
   HttpSettings http;
@@ -80,6 +135,10 @@ struct ServiceSettings {
   AdvertisingIdSettings advertisingId;
   LookupSettings lookups;
   ServerSettings server;
+  AdsSettings ads;
+  PurchasingSettings purchasing;
+  SignInSettings signIn;
+  GamesSettings games;
 
   // `file` under `dataDir` when relative; nullopt for a relative file without a data directory.
   static std::optional<std::filesystem::path> Under(const std::optional<std::filesystem::path>& dataDir,

@@ -8,10 +8,12 @@
 
 #include "content/content.h"
 #include "content/maps/map_visuals.h"
+#include "content/templates/traffic.h"
 #include "content/templates/vehicles.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/shared/vehicles.h"
 #include "tests/harness/render_test_support.h"
@@ -90,6 +92,35 @@ TEST_F(LevelRenderTest, LevelOneShowsTheRoadAndTheVehicleInTheirMaterialColours)
   const Vector3 ahead = camera->WorldToScreenPoint(vehicle->transform()->TransformPoint({0, 0.02f, 5}));
   EXPECT_GT(ShadeShare(image, ahead, maps::kRoadColor), 0.8f) << "road at " << ahead.x << "," << ahead.y;
   EXPECT_LT(ShadeShare(image, ahead, Color(car.r, car.g, car.b, 1)), 0.2f);
+}
+
+// Level 2 as `kerbsprint --screenshot traffic.png --level 2 --frames 900` draws it: a traffic car
+// waits at the red light ahead of the player, in its paint.
+TEST_F(LevelRenderTest, LevelTwoShowsATrafficCarInItsPaint) {
+  engine::testing::TestWorld tw({.seed = 1});
+  tw->screen().width = 540;
+  tw->screen().height = 960;
+  RegisterContent(tw.world());
+  StartGame(tw.world(), 2);
+  tw.Step(900);
+  const RgbaImage image = Render(tw.world());
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+
+  int shown = 0;
+  for (const auto& car : game::VehicleTrapsManager::Instance()->spawnedVehicles) {
+    if (!car || !car->gameObject()->activeInHierarchy()) continue;
+    const Transform* model = car->transform()->Find("Body/Holder/Model");
+    ASSERT_NE(model, nullptr);
+    const Vector3 screen = camera->WorldToScreenPoint(model->position());
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= image.width || screen.y >= image.height) continue;
+    for (const TrafficCarSpec& spec : kTrafficCars) {
+      if (car->vehicleID != spec.vehicleID) continue;
+      ++shown;
+      EXPECT_GT(ShadeShare(image, screen, Color(spec.r, spec.g, spec.b, 1)), 0.6f) << spec.vehicleID << " at " << screen.x << "," << screen.y;
+    }
+  }
+  EXPECT_GE(shown, 1) << "no traffic car in view";
 }
 
 }  // namespace

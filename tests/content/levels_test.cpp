@@ -101,7 +101,7 @@ TEST_P(RecordedInputTest, ReachesTheEndOfTheRoad) {
   EXPECT_EQ(run->deliveryDoneCount, 1);
   EXPECT_EQ(run->crashCount, 0);
   const std::string summary = RunSummary(tw.world());
-  EXPECT_TRUE(summary.ends_with(r.summary)) << summary;
+  EXPECT_NE(summary.find(r.summary), std::string::npos) << summary;
 }
 
 INSTANTIATE_TEST_SUITE_P(

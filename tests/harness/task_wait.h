@@ -21,4 +21,16 @@ bool Await(World& world, const sdk::Task<T>& task, double seconds = 10) {
   return true;
 }
 
+// Drains the World's dispatcher until `done()` holds; false after `seconds`.
+template <class Pred>
+bool AwaitUntil(World& world, Pred done, double seconds = 10) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    world.dispatcher().Drain();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 }  // namespace engine::testing

@@ -42,9 +42,9 @@ void PrintSummary(const MapReport& report, const std::string& file, bool lanes) 
     kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + KindName(kind);
   }
   std::printf("%s: map \"%s\": %d road pieces (%s), %zu lane entries, %d Way3Trap markers, %d ct01 barriers, "
-              "%d scenery colliders, %d street lamps\n",
+              "%d scenery colliders, %d street lamps, %d traffic lights, %d crossings, %d ducks\n",
               file.c_str(), report.name.c_str(), pieces, kinds.c_str(), report.lanes.size(), report.way3Traps,
-              report.barriers, report.scenery, report.lamps);
+              report.barriers, report.scenery, report.lamps, report.trafficLights, report.crossings, report.ducks);
   if (lanes) {
     std::printf("lane entries:\n");
     for (const MapReport::Lane& lane : report.lanes) {

@@ -92,6 +92,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool inUpdateList_ = false;
+  bool updateAddPending_ = false;  // waiting in the World's list of additions
   int executionOrder_ = 0;
   int coroutineCount_ = 0;
 };

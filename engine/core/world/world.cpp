@@ -158,6 +158,9 @@ void World::RunStarts() {
 void World::AddToUpdateList(Behaviour& b) {
   if (b.inUpdateList_) return;
   b.inUpdateList_ = true;
+  // Added, removed and added again before a merge: it waits once, or it would be listed twice.
+  if (b.updateAddPending_) return;
+  b.updateAddPending_ = true;
   pendingUpdateAdds_.emplace_back(&b);
 }
 
@@ -184,7 +187,9 @@ void World::MergeUpdateList() {
   size_t oldSize = updateList_.size();
   for (auto& ref : pendingUpdateAdds_) {
     Behaviour* b = ref.get();
-    if (!b || !b->inUpdateList_) continue;
+    if (!b) continue;
+    b->updateAddPending_ = false;
+    if (!b->inUpdateList_) continue;
     updateList_.push_back({b->executionOrder_, b->creationSeq_, b});
   }
   pendingUpdateAdds_.clear();

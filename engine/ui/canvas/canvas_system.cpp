@@ -52,6 +52,8 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 void CanvasSystem::Refresh() {
   std::vector<Canvas*> nested;
   std::vector<Canvas*>& order = refreshing_ ? nested : refreshOrder_;
+  LayoutRebuilder::Scratch nestedLayout;
+  LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
   const bool outer = !refreshing_;
   refreshing_ = true;
   SortedCanvases(order);
@@ -62,7 +64,7 @@ void CanvasSystem::Refresh() {
     canvas->UpdateRootRect();
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
   }
   if (outer) refreshing_ = false;
 }

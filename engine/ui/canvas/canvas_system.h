@@ -4,6 +4,7 @@
 
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ class CanvasSystem : public WorldSystem {
   mutable std::vector<const Entry*> heads_;
   mutable std::vector<Canvas*> drawHeads_;
   std::vector<Canvas*> refreshOrder_;
+  LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames
   bool refreshing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/object/game_object.h"
 #include "engine/ui/layout/layout_interfaces.h"
@@ -16,48 +17,63 @@ bool Eligible(const Component& c) {
   return !b || b->isActiveAndEnabled();
 }
 
-// By index, without a copy of the list, so that a steady frame allocates nothing; a component
-// added meanwhile is seen too.
-template <class T, class Call>
-void ForEach(GameObject& go, Call call) {
-  for (size_t i = 0; i < go.components().size(); ++i) {
-    Component* c = go.components()[i].get();
-    if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c)) call(*t);
+const LayoutRebuilder::Scratch::TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
+  const std::type_info* type = &typeid(c);
+  for (const auto& facts : scratch.types) {
+    if (facts.type == type) return facts;
   }
+  const auto* controller = dynamic_cast<const ILayoutController*>(&c);
+  scratch.types.push_back({type, dynamic_cast<const RectTransform*>(&c) != nullptr,
+                           dynamic_cast<const ILayoutElement*>(&c) != nullptr, controller != nullptr,
+                           dynamic_cast<const ILayoutSelfController*>(controller) != nullptr});
+  return scratch.types.back();
 }
 
-template <class Call>
-void CalculateInputs(GameObject& go, Call call) {
+// Lists the eligible elements (after the children's) and controllers (before the children's,
+// each object's self controllers before its others) of every active rectangle below `go`.
+void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
-  for (const auto& child : go.children()) CalculateInputs(*child, call);
-  if (!dynamic_cast<RectTransform*>(go.transform())) return;
-  ForEach<ILayoutElement>(go, call);
-}
-
-// Self controllers first, then the others.
-template <class Call>
-void Control(GameObject& go, Call call) {
-  if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
-  if (dynamic_cast<RectTransform*>(go.transform())) {
-    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
-      if (dynamic_cast<ILayoutSelfController*>(&c)) call(c);
-    });
-    ForEach<ILayoutController>(go, [&](ILayoutController& c) {
-      if (!dynamic_cast<ILayoutSelfController*>(&c)) call(c);
-    });
+  const bool rect = go.transform() && Facts(*go.transform(), out).rect;
+  if (rect) {
+    const std::size_t first = out.controllers.size();
+    std::size_t selfControllers = 0;
+    for (const auto& component : go.components()) {
+      const auto facts = Facts(*component, out);
+      if (!facts.controller || !Eligible(*component)) continue;
+      out.controllers.push_back(dynamic_cast<ILayoutController*>(component.get()));
+      if (!facts.selfController) continue;
+      // Moved up past the others listed before it, keeping the order within each kind.
+      for (std::size_t i = out.controllers.size() - 1; i > first + selfControllers; --i) {
+        std::swap(out.controllers[i], out.controllers[i - 1]);
+      }
+      ++selfControllers;
+    }
   }
-  for (const auto& child : go.children()) Control(*child, call);
+  for (const auto& child : go.children()) Gather(*child, out);
+  if (!rect) return;
+  for (const auto& component : go.components()) {
+    if (Facts(*component, out).element && Eligible(*component)) {
+      out.elements.push_back(dynamic_cast<ILayoutElement*>(component.get()));
+    }
+  }
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
+  Scratch scratch;
+  ForceRebuildLayoutImmediate(layoutRoot, scratch);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch) {
   if (!layoutRoot || !layoutRoot->gameObject()) return;
-  GameObject& root = *layoutRoot->gameObject();
-  CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-  CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+  scratch.elements.clear();
+  scratch.controllers.clear();
+  Gather(*layoutRoot->gameObject(), scratch);
+  for (ILayoutElement* e : scratch.elements) e->CalculateLayoutInputHorizontal();
+  for (ILayoutController* c : scratch.controllers) c->SetLayoutHorizontal();
+  for (ILayoutElement* e : scratch.elements) e->CalculateLayoutInputVertical();
+  for (ILayoutController* c : scratch.controllers) c->SetLayoutVertical();
 }
 
 }  // namespace engine

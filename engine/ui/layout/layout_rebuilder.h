@@ -1,7 +1,11 @@
 #pragma once
+#include <typeinfo>
+#include <vector>
 
 namespace engine {
 
+class ILayoutController;
+class ILayoutElement;
 class RectTransform;
 
 // Lays out a UI tree at once: the layout elements of every active object below the root report
@@ -9,8 +13,25 @@ class RectTransform;
 // controllers before its groups), then the same for heights. The UI does this for every root
 // canvas each frame, before the pointer is handled and again before drawing; call it to see the
 // result of a change within the same frame.
+//
+// The tree is walked once and its elements and controllers listed; the four passes run over
+// those lists.
 struct LayoutRebuilder {
+  // The lists of one rebuild, kept by a caller that rebuilds every frame so that a rebuild
+  // allocates nothing once they have grown.
+  struct Scratch {
+    std::vector<ILayoutElement*> elements;        // children before parents
+    std::vector<ILayoutController*> controllers;  // parents before children
+    // What each component type met so far is, worked out once per type rather than cast for
+    // at every object.
+    struct TypeFacts {
+      const std::type_info* type = nullptr;
+      bool rect = false, element = false, controller = false, selfController = false;
+    };
+    std::vector<TypeFacts> types;
+  };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+  static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/delivery/following/movement_driver.h"
+#include "game/delivery/road/follow_path.h"
 #include "game/delivery/road/spline_point_tools.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
@@ -123,21 +124,7 @@ void DeliveryMovement::_BackToCheckPoint() {
 
 void DeliveryMovement::_LookFollowPath() {
   const std::vector<Vector3>& path = movePathInfo.movePath;
-  if (path.size() < 2) return;
-  Vector3 direction = path[1] - transform()->position();
-  direction.y = 0;
-  direction = direction.normalized();  // zero when closer than 1e-5
-  const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-  const Quaternion target = Quaternion::Euler(0, heading, 0);
-  const Quaternion current = transform()->rotation();
-  const float dot = std::fabs(Quaternion::Dot(current, target));
-  if (dot > 0.999999f) {
-    transform()->SetRotation(target);
-    return;
-  }
-  const float remaining = 2 * std::acos(dot) * Mathf::Rad2Deg;
-  const float allowed = kTurnDegreesPerSecond * Time::fixedDeltaTime();
-  transform()->SetRotation(Quaternion::Slerp(current, target, std::min(1.0f, allowed / remaining)));
+  if (path.size() >= 2) TurnTowardHeading(*transform(), path[1], kTurnDegreesPerSecond * Time::fixedDeltaTime());
 }
 
 void DeliveryMovement::_MoveFollowPath() {
@@ -184,26 +171,14 @@ void DeliveryMovement::_MoveLeftRight() {
 }
 
 bool DeliveryMovement::_IsNextWay(const WayDetector* lane) const {
-  if (!lane || lane == curWayDetector.get() || lane == checkPointWayDetector.get()) return false;
-  const RoadPath* road = lane->roadPath.get();
-  if (curWayDetector && road == curWayDetector->roadPath.get()) return false;
-  return !(checkPointWayDetector && road == checkPointWayDetector->roadPath.get());
+  return IsNextLane(lane, curWayDetector.get(), checkPointWayDetector.get());
 }
 
 void DeliveryMovement::_CheckNextRoadPart() {
   if (!curWayDetector || !detectNextRoadPoint) return;
-  const Vector3 origin = detectNextRoadPoint->position();
-  const Vector3 forward = detectNextRoadPoint->forward();
-  Physics::RaycastNonAlloc(origin, forward, probeHits_, kNextProbeLength, roadMask);
-  for (const RaycastHit& hit : probeHits_) {
-    Debug::DrawRay(origin, forward * hit.distance, Color::yellow());
-    const Collider* collider = hit.collider();
-    WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
-    if (_IsNextWay(lane)) {
-      nextWayDetector = lane;
-      return;
-    }
-  }
+  WayDetector* lane = ProbeNextLane(*detectNextRoadPoint, kNextProbeLength, roadMask, curWayDetector.get(),
+                                    checkPointWayDetector.get(), probeHits_);
+  if (lane) nextWayDetector = lane;
 }
 
 void DeliveryMovement::_SetCrash(const Transform* causedTarget) {
@@ -230,10 +205,7 @@ void DeliveryMovement::_SetCrash(const Transform* causedTarget) {
   if (DeliveryController* controller = DeliveryController::Instance()) ++controller->crashCount;
 }
 
-bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const {
-  Vector3 d = (pos - transform()->position()).normalized();  // zero when closer than 1e-5
-  return Vector3::Dot(d, transform()->forward()) > 0;
-}
+bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const { return IsPointAhead(*transform(), pos); }
 
 void DeliveryMovement::ConvertTruePathInto(std::span<const Vector3> path, std::vector<Vector3>& out,
                                            std::vector<float>& distance) const {

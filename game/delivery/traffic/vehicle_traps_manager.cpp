@@ -1,11 +1,140 @@
 #include "game/delivery/traffic/vehicle_traps_manager.h"
 
+#include <algorithm>
+
+#include "game/delivery/road/map.h"
+#include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/vehicle/vehicles_manager.h"
+
 namespace game {
+
+namespace {
+
+template <class T>
+void EraseRef(std::vector<Ref<T>>& list, const T* item) {
+  std::erase_if(list, [item](const Ref<T>& entry) { return entry.get() == item; });
+}
+
+}  // namespace
 
 void VehicleTrapsManager::_GameplaySetup() {
   startTime = Clock::UtcNow().AddHours(kStartTimeOffsetHours);
+  for (VehicleTrap* car : GetComponentsInChildren<VehicleTrap>()) _AddVehicleToUnused(car);
   curSpawnDelay = 0;
   activeSpawn = true;
+  warnedNoTemplate_ = false;
+}
+
+void VehicleTrapsManager::_AddVehicleToUnused(VehicleTrap* vehicles) {
+  if (!vehicles) return;
+  vehicles->gameObject()->SetActive(false);
+  vehicles->transform()->SetParent(transform(), true);
+  const bool pooled = std::any_of(unusedVehicles.begin(), unusedVehicles.end(),
+                                  [vehicles](const Ref<VehicleTrap>& car) { return car.get() == vehicles; });
+  if (!pooled) unusedVehicles.emplace_back(vehicles);
+  EraseRef(spawnedVehicles, vehicles);
+}
+
+void VehicleTrapsManager::_Clear() {
+  for (VehicleTrap* car : GetComponentsInChildren<VehicleTrap>()) _AddVehicleToUnused(car);
+}
+
+void VehicleTrapsManager::_SpawnVehicle() {
+  const VehiclesManager* vehicles = VehiclesManager::Instance();
+  const DeliveryMapManager* maps = DeliveryMapManager::Instance();
+  if (!activeSpawn || !vehicles || !vehicles->spawnedPlayer || !maps || !maps->spawnedMap) return;
+  std::erase_if(spawnedVehicles, [](const Ref<VehicleTrap>& car) { return !car; });
+  if (static_cast<int>(spawnedVehicles.size()) >= spawnLimit) return;
+  curSpawnDelay -= Time::deltaTime();
+  if (curSpawnDelay >= 0) return;
+  curSpawnDelay = spawnDelay;
+
+  sideNum = SideOfDraw(Random::Range(0, 100));
+  selectedWay = _GetWayDetector();
+  if (!selectedWay) return;
+
+  if (VehicleTrap* pooled = _GetUnusedVehicle()) {
+    PutOut(pooled, selectedWay.get());
+    return;
+  }
+  TemplateRef<VehicleTrap> prefab = _GetVehiclePrefab();
+  if (!prefab) return;
+  const Transform* lane = selectedWay->transform();
+  GameObject* copy = Object::Instantiate(prefab.tmpl, lane->position(), lane->rotation(), transform());
+  if (VehicleTrap* car = copy ? copy->GetComponent<VehicleTrap>() : nullptr) {
+    car->curWayID = selectedWay->wayID;
+    spawnedVehicles.emplace_back(car);
+  }
+}
+
+int VehicleTrapsManager::SideOfDraw(int r) { return r < 30 ? 0 : r < 60 ? 2 : r < 90 ? 3 : 1; }
+
+void VehicleTrapsManager::PutOut(VehicleTrap* car, const WayDetector* lane) {
+  car->curWayID = lane->wayID;
+  car->transform()->SetPositionAndRotation(lane->transform()->position(), lane->transform()->rotation());
+  // The body still stands where the car's last life ended; until the car places itself it would
+  // be seen, and touch the player, there.
+  if (car->meshContainer) car->meshContainer->SetLocalPositionAndRotation({}, Quaternion::identity());
+  car->gameObject()->SetActive(true);
+  spawnedVehicles.emplace_back(car);
+}
+
+WayDetector* VehicleTrapsManager::_GetWayDetector() {
+  wayList.clear();
+  const VehiclesManager* vehicles = VehiclesManager::Instance();
+  const DeliveryMapManager* maps = DeliveryMapManager::Instance();
+  const Vehicles* player = vehicles ? vehicles->spawnedVehicle.get() : nullptr;
+  if (!player || !maps || !maps->spawnedMap) return nullptr;
+  const Transform* v = player->transform();
+  for (const Ref<WayDetector>& lane : maps->spawnedMap->wayDetectors) {
+    if (!lane) continue;
+    const Transform* w = lane->transform();
+    const Vector3 p = v->InverseTransformPoint(w->position());
+    const Vector3 d = (w->position() - v->position()).normalized();  // zero when closer than 1e-5
+    const float u = Vector3::Dot(d, w->forward());
+    bool candidate = false;
+    switch (sideNum) {
+      case 0: candidate = p.z > kAheadDistance && u > 0; break;
+      case 1: candidate = p.z < -kSideDistance && u < 0; break;
+      case 2: candidate = p.x < -kSideDistance && u < 0; break;
+      case 3: candidate = p.x > kSideDistance && u < 0; break;
+      default: break;
+    }
+    if (candidate) wayList.push_back(lane);
+  }
+  return _SelectClosest(v->position(), wayList);
+}
+
+WayDetector* VehicleTrapsManager::_SelectClosest(Vector3 checkPos, const std::vector<Ref<WayDetector>>& wList) {
+  WayDetector* best = nullptr;
+  float bestDistance = 0;
+  for (const Ref<WayDetector>& lane : wList) {
+    if (!lane) continue;
+    const float distance = Vector3::Distance(lane->transform()->position(), checkPos);
+    if (!best || distance < bestDistance) {
+      best = lane.get();
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+VehicleTrap* VehicleTrapsManager::_GetUnusedVehicle() {
+  std::erase_if(unusedVehicles, [](const Ref<VehicleTrap>& car) { return !car; });
+  if (unusedVehicles.empty()) return nullptr;
+  const auto index = static_cast<size_t>(Random::Range(0, static_cast<int>(unusedVehicles.size())));
+  VehicleTrap* car = unusedVehicles[index].get();
+  unusedVehicles.erase(unusedVehicles.begin() + static_cast<std::ptrdiff_t>(index));
+  return car;
+}
+
+TemplateRef<VehicleTrap> VehicleTrapsManager::_GetVehiclePrefab() {
+  if (vehicleTrapPrefabs.empty()) {
+    if (!warnedNoTemplate_) Debug::LogWarning("VehicleTrapsManager: no traffic car template and an empty pool; no car spawned");
+    warnedNoTemplate_ = true;
+    return {};
+  }
+  return vehicleTrapPrefabs[static_cast<size_t>(Random::Range(0, static_cast<int>(vehicleTrapPrefabs.size())))];
 }
 
 }  // namespace game

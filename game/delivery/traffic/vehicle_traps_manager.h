@@ -1,23 +1,77 @@
 #pragma once
+#include <vector>
+
 #include "game/base/static_instance.h"
+#include "game/delivery/road/way_detector.h"
+#include "game/delivery/traffic/vehicle_trap.h"
 
 namespace game {
 
-// The traffic spawner: keeps a few traffic cars around the player's vehicle and records when the
-// level was set up.
+// The traffic spawner: keeps a few traffic cars (VehicleTrap) on the roads around the player's
+// vehicle, and records when the level was set up. Every spawnDelay seconds while fewer than
+// spawnLimit cars are out, it draws a side of the player's vehicle (ahead 30%, left 30%, right
+// 30%, behind 10%), takes the nearest suitable lane on that side and puts a car there: a pooled
+// car if there is one, else a new one from a random template. A car goes back to the pool when
+// it leaves every camera's view after having been seen (VehicleTrapVisibleChecker). Pooled cars
+// are reused before any new car is made, so the number of car objects grows only while the pool
+// is empty.
 class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
  public:
-  bool activeSpawn = false;
-  int sideNum = 0;  // 0 ahead, 1 behind, 2 left, 3 right
+  std::vector<TemplateRef<VehicleTrap>> vehicleTrapPrefabs;
+  std::vector<Ref<VehicleTrap>> unusedVehicles;   // disabled cars, children of this object
+  std::vector<Ref<VehicleTrap>> spawnedVehicles;  // out on the roads
+  bool activeSpawn = false;  // set by the level set-up
+  int sideNum = 0;           // of the current spawn: 0 ahead, 1 behind, 2 left, 3 right
   int spawnLimit = 5;
   float spawnDelay = 3;
-  float curSpawnDelay = 0;
-  DateTime startTime;  // UTC plus 7 hours, read by the end screens' level summary
+  float curSpawnDelay = 0;  // until the next spawn
+  DateTime startTime;       // UTC plus 7 hours, read by the end screens' level summary
+  std::vector<Ref<WayDetector>> wayList;  // work list of candidate lanes
+  Ref<WayDetector> selectedWay;
 
   static constexpr double kStartTimeOffsetHours = 7;
+  static constexpr float kAheadDistance = 28;  // side 0: lanes farther ahead than this
+  static constexpr float kSideDistance = 4;    // the other sides: lanes farther than this
 
-  // Level set-up, called by the map: records the start time and starts spawning at once.
+  // Level set-up, called by the map: the start time, every car out below this object back into
+  // the pool, and spawning on with the timer at 0, so the first car comes in the first frame in
+  // which a driver exists.
   void _GameplaySetup();
+  // The frame step. Nothing happens (and the timer stands still) unless spawning is on, a driver
+  // and a map exist and fewer than spawnLimit cars are out. When the timer runs out it restarts
+  // at spawnDelay and a side is drawn; with no lane on that side nothing spawns until the next
+  // try. The car is placed at the lane entry's pose with the lane's id, its body on its root,
+  // and enabled; it places itself on its next frame.
+  void _SpawnVehicle();
+  // Into the pool: the car's object is disabled and put below this one (keeping its world pose),
+  // added to the pool once (a car pooled twice would be handed out twice) and taken off the road.
+  void _AddVehicleToUnused(VehicleTrap* vehicles);
+  // Every active car below this object into the pool.
+  void _Clear();
+  // A car drawn uniformly from the pool and taken out of it; none when the pool is empty.
+  VehicleTrap* _GetUnusedVehicle();
+  // A template drawn uniformly from vehicleTrapPrefabs; none (with one warning per set-up) when
+  // there is none.
+  TemplateRef<VehicleTrap> _GetVehiclePrefab();
+  // The side of a draw r from 0 to 99: below 30 ahead (0), to 59 left (2), to 89 right (3), else
+  // behind (1).
+  static int SideOfDraw(int r);
+
+ protected:
+  void Update() override { _SpawnVehicle(); }
+
+ private:
+  // The candidates of the current side, in the map's order: with p a lane entry's position in the
+  // player vehicle's frame and u the dot product of the unit direction from the vehicle to the
+  // entry with the entry's forward, ahead: p.z > 28 and u > 0 (lanes leading away); behind:
+  // p.z < -4, left: p.x < -4, right: p.x > 4, each with u < 0 (lanes leading toward the vehicle).
+  // The nearest of them, or none.
+  WayDetector* _GetWayDetector();
+  // The candidate nearest to checkPos; an earlier one wins a tie.
+  static WayDetector* _SelectClosest(Vector3 checkPos, const std::vector<Ref<WayDetector>>& wList);
+  void PutOut(VehicleTrap* car, const WayDetector* lane);
+
+  bool warnedNoTemplate_ = false;
 };
 
 }  // namespace game

@@ -1,21 +1,10 @@
 #include "game/delivery/vehicle/vehicle_player_animations_controller.h"
 
-#include "engine/physics/collider.h"
 #include "game/delivery/following/movement_driver.h"
 #include "game/delivery/vehicle/animator_reset.h"
+#include "game/delivery/vehicle/ragdoll_bone.h"
 
 namespace game {
-
-namespace {
-void SetBodyPhysical(Rigidbody& body, bool physical) {
-  body.SetUseGravity(physical);
-  body.SetIsKinematic(!physical);
-  if (Collider* collider = body.GetComponent<Collider>()) {
-    collider->SetIsTrigger(!physical);
-    collider->SetEnabled(physical);
-  }
-}
-}  // namespace
 
 void VehiclePlayerAnimationsController::_Setup() {
   if (!setup) return;
@@ -52,23 +41,12 @@ void VehiclePlayerAnimationsController::Update() {
   animator->SetInteger("CrashDir", input->crashDir);
 }
 
-void VehiclePlayerAnimationsController::_SetRagdoll(bool active) {
-  if (active && animator) animator->SetEnabled(false);
-  for (const Ref<Rigidbody>& body : rigidbodies) {
-    if (body) SetBodyPhysical(*body, active);
-  }
-  if (!active) ResetAnimator(animator.get());
-}
+void VehiclePlayerAnimationsController::_SetRagdoll(bool active) { SetRagdoll(animator.get(), rigidbodies, active); }
 
 void VehiclePlayerAnimationsController::_GetRigidbodies() {
   if (!getRigid) return;
   getRigid = false;
-  rigidbodies.clear();
-  if (!rootBone) return;
-  for (Rigidbody* body : rootBone->GetComponentsInChildren<Rigidbody>(true)) {
-    rigidbodies.emplace_back(body);
-    SetBodyPhysical(*body, false);
-  }
+  rigidbodies = CollectRagdollBones(rootBone.get(), true);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -215,6 +217,57 @@ TEST(LayoutTest, TheUiLaysOutEveryFrameWithoutBeingAsked) {
   MakeRect("c2", b.container, {}, {10, 10});
   tw.Step(1);
   EXPECT_EQ(FromTopLeft(b.children[1]), (Rect{100, 0, 100, 50}));
+}
+
+// Components that write each layout call they get into one shared trace.
+struct Trace {
+  std::vector<std::string> calls;
+};
+class TracedElement : public Behaviour, public ILayoutElement {
+ public:
+  Trace* trace = nullptr;
+  void CalculateLayoutInputHorizontal() override { trace->calls.push_back(gameObject()->name() + " width in"); }
+  void CalculateLayoutInputVertical() override { trace->calls.push_back(gameObject()->name() + " height in"); }
+};
+class TracedGroup : public Behaviour, public ILayoutController {
+ public:
+  Trace* trace = nullptr;
+  void SetLayoutHorizontal() override { trace->calls.push_back(gameObject()->name() + " group width"); }
+  void SetLayoutVertical() override { trace->calls.push_back(gameObject()->name() + " group height"); }
+};
+class TracedFitter : public Behaviour, public ILayoutSelfController {
+ public:
+  Trace* trace = nullptr;
+  void SetLayoutHorizontal() override { trace->calls.push_back(gameObject()->name() + " fit width"); }
+  void SetLayoutVertical() override { trace->calls.push_back(gameObject()->name() + " fit height"); }
+};
+
+// Elements children first, controllers parents first with an object's fitter before its group
+// (whatever their order on the object), widths for the whole tree before heights; a disabled
+// component and an object without a rectangle take no part.
+TEST(LayoutTest, TheCallsComeInTheirOrder) {
+  TestWorld tw;
+  Trace trace;
+  Canvas* canvas = CreateCanvas();
+  RectTransform* parent = MakeRect("parent", canvas->transform(), {}, {100, 100});
+  RectTransform* child = MakeRect("child", parent, {}, {10, 10});
+  GameObject* plain = GameObject::Create("plain", parent);
+  for (GameObject* go : {parent->gameObject(), child->gameObject(), plain}) {
+    go->AddComponent<TracedGroup>()->trace = &trace;
+    go->AddComponent<TracedElement>()->trace = &trace;
+    go->AddComponent<TracedFitter>()->trace = &trace;
+  }
+  auto* off = child->gameObject()->AddComponent<TracedElement>();
+  off->trace = &trace;
+  off->SetEnabled(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+  EXPECT_EQ(trace.calls, (std::vector<std::string>{
+                             "child width in", "parent width in",                           //
+                             "parent fit width", "parent group width",                      //
+                             "child fit width", "child group width",                        //
+                             "child height in", "parent height in",                         //
+                             "parent fit height", "parent group height",                    //
+                             "child fit height", "child group height"}));
 }
 
 }  // namespace

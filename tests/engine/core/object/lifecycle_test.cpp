@@ -145,6 +145,24 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(t.back(), "a.OnDestroy");
 }
 
+// Enabled, disabled and enabled again between two frames, a behaviour is updated once a frame,
+// and destroying it afterwards leaves nothing of it to update.
+TEST_F(LifecycleTest, TogglingTwiceBetweenFramesUpdatesOnceAndDestroysCleanly) {
+  TraceBehaviour* a = Make("a");
+  tw.Step(2);
+  a->SetEnabled(false);
+  tw.Step();
+  a->SetEnabled(true);
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  Take();
+  tw.Step();
+  EXPECT_EQ(Take(), (Trace{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  Object::Destroy(a->gameObject());
+  tw.Step(3);  // no call reaches the freed behaviour
+  EXPECT_EQ(Take().back(), "a.OnDestroy");
+}
+
 // A behaviour that destroys its own object immediately from Update must not crash.
 class SelfDestroyer : public Behaviour {
  public:

@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/core/world/world.h"
+#include "game/services/rank_manager.h"
+#include "sdk/services.h"
+#include "tests/harness/temp_dir.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+// The board is meant to be read at 100,000 entries in under 5 ms; the store reads a whole node to
+// order it, so this runs at a size that finishes while the ordering child has no index yet.
+constexpr int kEntries = 10000;
+
+// A SQLite board of kEntries entries in a World of its own.
+struct BoardWorld {
+  engine::testing::TempDir dir;
+  World world{Config()};
+  sdk::DatabaseReference root;
+
+  static WorldConfig Config() {
+    WorldConfig config;
+    config.echoLog = false;
+    return config;
+  }
+  BoardWorld() {
+    sdk::ServiceSettings settings;
+    settings.dataDir = dir.path();
+    sdk::Services::Of(world).Configure(settings);
+    root = sdk::DatabaseReference(sdk::Services::Of(world).database());
+    sdk::DatabaseValue entries = sdk::DatabaseValue::object();
+    for (int i = 0; i < kEntries; ++i) {
+      const std::string id = "user" + std::to_string(i);
+      entries[id] = {{"UserID", id}, {"RankingName", "Player " + std::to_string(i)}, {"Country", "VN"},
+                     {"Coin", i % 1000}, {"Cash", i % 5000}, {"DateTime", "2026-01-01 00:00:00"},
+                     {"RankingPoint", (static_cast<long long>(i) * 104729) % 1000003}};
+    }
+    Wait(root.Child("Leaderboard").UpdateChildrenAsync(std::move(entries)));
+  }
+  template <class T>
+  void Wait(const sdk::Task<T>& task) {
+    while (!task.isDone()) {
+      world.dispatcher().Drain();
+      if (!task.isDone()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  }
+};
+
+BoardWorld& Board() {
+  static BoardWorld board;
+  return board;
+}
+
+// LoadData's read: the 50 highest, from asking to the answer on the main thread.
+void BM_LeaderboardTop50(benchmark::State& state) {
+  BoardWorld& b = Board();
+  for (auto _ : state) {
+    sdk::Task<sdk::DataSnapshot> read = game::BoardQuery(b.root).GetValueAsync();
+    b.Wait(read);
+    if (game::BoardRanks(read.value()).size() != 50) state.SkipWithError("not 50 rows");
+  }
+}
+BENCHMARK(BM_LeaderboardTop50)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// UpdateLeaderboard's write: one entry's six children.
+void BM_LeaderboardUpdate(benchmark::State& state) {
+  BoardWorld& b = Board();
+  int n = 0;
+  for (auto _ : state) {
+    sdk::DatabaseValue entry = {{"UserID", "user42"}, {"RankingName", "Me"}, {"Coin", ++n}, {"Cash", n},
+                                {"Country", "VN"}, {"DateTime", "2026-01-01 00:00:00"}};
+    b.Wait(b.root.Child("Leaderboard").Child("user42").UpdateChildrenAsync(std::move(entry)));
+  }
+}
+BENCHMARK(BM_LeaderboardUpdate)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "game/delivery/road/follow_path.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/delivery/road/road_path.h"
+#include "game/delivery/road/way_detector.h"
+
+namespace game {
+
+bool IsPointAhead(const Transform& body, Vector3 pos) {
+  const Vector3 d = (pos - body.position()).normalized();  // zero when closer than 1e-5
+  return Vector3::Dot(d, body.forward()) > 0;
+}
+
+void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out) {
+  out.clear();
+  for (const Vector3& p : path) {
+    if (IsPointAhead(body, p)) out.push_back(p);
+  }
+  const Vector3 from = body.position();
+  for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t j = i + 1; j < out.size(); ++j) {
+      if (Vector3::Distance(out[i], from) > Vector3::Distance(out[j], from)) std::swap(out[i], out[j]);
+    }
+  }
+}
+
+void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees) {
+  Vector3 direction = target - body.position();
+  direction.y = 0;
+  direction = direction.normalized();  // zero when closer than 1e-5
+  const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+  body.SetRotation(Quaternion::RotateTowards(body.rotation(), Quaternion::Euler(0, heading, 0), maxDegrees));
+}
+
+bool IsNextLane(const WayDetector* lane, const WayDetector* current, const WayDetector* passed) {
+  if (!lane || lane == current || lane == passed) return false;
+  const RoadPath* road = lane->roadPath.get();
+  if (current && road == current->roadPath.get()) return false;
+  return !(passed && road == passed->roadPath.get());
+}
+
+WayDetector* ProbeNextLane(const Transform& probe, float length, LayerMask roadMask, const WayDetector* current,
+                           const WayDetector* passed, std::vector<RaycastHit>& hits) {
+  const Vector3 origin = probe.position();
+  const Vector3 forward = probe.forward();
+  Physics::RaycastNonAlloc(origin, forward, hits, length, roadMask);
+  for (const RaycastHit& hit : hits) {
+    Debug::DrawRay(origin, forward * hit.distance, Color::yellow());
+    const Collider* collider = hit.collider();
+    WayDetector* lane = collider ? collider->GetComponent<WayDetector>() : nullptr;
+    if (IsNextLane(lane, current, passed)) return lane;
+  }
+  return nullptr;
+}
+
+}  // namespace game

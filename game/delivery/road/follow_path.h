@@ -1,0 +1,40 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/physics/raycast_hit.h"
+#include "game/base/game_namespace.h"
+
+namespace game {
+
+class WayDetector;
+
+// What everything that follows points shares: the player's vehicle, the traffic cars and the
+// walkers.
+
+// The point lies ahead of `body`: the unit direction to it (3D; none when closer than 0.00001)
+// has a positive dot product with the body's forward. The body's own position never does.
+bool IsPointAhead(const Transform& body, Vector3 pos);
+
+// The points of `path` that lie ahead of `body`, in their order, then sorted nearest first by an
+// exchange sort that never swaps equal distances. `out` is replaced.
+void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out);
+
+// Turns `body` toward the heading of the horizontal direction to `target` (a rotation about the
+// vertical by the signed angle from the world forward to it; none when the target is at the
+// body's position, which reads as heading 0), with no tilt, by at most `maxDegrees` along the
+// shortest arc.
+void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees);
+
+// The next-lane test of the road probes: a lane that is neither `current` nor `passed` and lies
+// on neither's road piece.
+bool IsNextLane(const WayDetector* lane, const WayDetector* current, const WayDetector* passed);
+
+// The forward road probe: a ray `length` long from `probe` along its forward against `roadMask`;
+// walking its hits in the order the query returns them (each drawn as a yellow debug ray), the
+// lane on the first hit's object that IsNextLane accepts, or none. `hits` is reused, so a probe
+// allocates nothing.
+WayDetector* ProbeNextLane(const Transform& probe, float length, LayerMask roadMask, const WayDetector* current,
+                           const WayDetector* passed, std::vector<RaycastHit>& hits);
+
+}  // namespace game

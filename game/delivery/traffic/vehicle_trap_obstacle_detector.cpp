@@ -1,0 +1,30 @@
+#include "game/delivery/traffic/vehicle_trap_obstacle_detector.h"
+
+#include "engine/physics/collider.h"
+
+namespace game {
+
+void VehicleTrapObstacleDetector::_DetectTrap(Collider* col) {
+  if (!col || IsOwnCollider(col)) return;
+  TrapHit* marker = col->GetComponent<TrapHit>();
+  if (!marker) return;
+  TrapHitList& list = marker->gameObject()->CompareTag(kVehicleTrapTag) ? vehicleTrapList : trapHitList;
+  if (!ContainsMarker(list, marker)) list.emplace_back(marker);
+}
+
+void VehicleTrapObstacleDetector::ForgetMarker(const TrapHit* marker) {
+  RemoveMarker(trapHitList, marker);
+  RemoveMarker(vehicleTrapList, marker);
+}
+
+void VehicleTrapObstacleDetector::ForgetGoneMarkers() {
+  RemoveGoneMarkers(trapHitList);
+  RemoveGoneMarkers(vehicleTrapList);
+}
+
+void VehicleTrapObstacleDetector::ForgetAll() {
+  trapHitList.clear();
+  vehicleTrapList.clear();
+}
+
+}  // namespace game
