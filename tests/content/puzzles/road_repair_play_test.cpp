@@ -121,7 +121,12 @@ TEST_F(RoadRepairPlay, ATapBeforeTheStartTakesEffectInTheFirstFrameAfterIt) {
 
 TEST_F(RoadRepairPlay, PoursBeyondTheNeedAreNotCounted) {
   Start();
-  for (int i = 0; i < 4; ++i) Pour();
+  const Ref<GameObject> tool(shovel);
+  for (int i = 0; i < 3; ++i) Pour();
+  EXPECT_EQ(rules->_countSand, 3);
+  // The full hole clears the shovel away: there is nothing left to pour a fourth with.
+  EXPECT_FALSE(tool);
+  w.Seconds(1);
   EXPECT_EQ(rules->_countSand, 3);
 }
 

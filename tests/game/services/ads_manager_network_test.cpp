@@ -59,6 +59,9 @@ struct AdsWorld {
     log = GameObject::Create("DataLog")->AddComponent<PaidLog>();
     GameObject* root = GameObject::Create("AdsManager");
     ads = root->AddComponent<AdsManager>();
+    // Persistent, as the start-up hook makes them: some cases load another scene.
+    Object::DontDestroyOnLoad(log->gameObject());
+    Object::DontDestroyOnLoad(root);
     ads->bottomBannerAdIdAndroid = "bottom";
     ads->afkBannerAdIdAndroid = "idle";
     ads->interestialAdIdAndroid = "i0";

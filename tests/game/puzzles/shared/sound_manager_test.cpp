@@ -19,8 +19,9 @@ struct SoundPlayers {
       Resources::Add<AudioClip>(name, AudioClip::Create(name, 0.5f));
     }
   }
-  GameObject* Make() {
-    GameObject* go = GameObject::Create("SoundEffect");
+  // None when the new player destroyed itself.
+  Ref<GameObject> Make() {
+    Ref<GameObject> go(GameObject::Create("SoundEffect"));
     go->SetTag(soundManager::kTag);
     go->AddComponent<AudioSource>();
     go->AddComponent<soundManager>();
@@ -32,7 +33,7 @@ struct SoundPlayers {
 
 TEST(SoundManagerTest, PlaysItsFiveClipsByNameAndNextOnlyThroughNextLevel) {
   SoundPlayers s;
-  GameObject* first = s.Make();
+  Ref<GameObject> first = s.Make();
   EXPECT_TRUE(first->scene()->isPersistent());
   struct Case {
     const char* asked;
@@ -51,7 +52,7 @@ TEST(SoundManagerTest, PlaysItsFiveClipsByNameAndNextOnlyThroughNextLevel) {
 
 TEST(SoundManagerTest, ASecondPlayerDestroysItselfAndTheFirstPlaysOn) {
   SoundPlayers s;
-  GameObject* first = s.Make();
+  Ref<GameObject> first = s.Make();
   Ref<GameObject> second = s.Make();
   EXPECT_FALSE(static_cast<bool>(second));
   soundManager::PlaySound("win");
