@@ -4,6 +4,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/frontend/menu_canvas.h"
+#include "content/templates/manager_templates.h"
 #include "content/ui/screen_builders.h"
 #include "game/foundation/money_frame_ui.h"
 #include "game/frontend/menu/ui_main_menu.h"
@@ -70,6 +71,7 @@ game::UIMainMenu* MainMenu(Transform* parent) {
   money->m_coinValue = Caption(top->transform(), "Coins", {400, -70}, "", 44, Color::white());
   money->m_coinValue->GetComponent<RectTransform>()->SetSizeDelta({260, 80});
   menu->starUI = stars;
+  menu->k_highestLevelPrefKey = kHighestLevelPrefKey;
   menu->m_deliData = Assets::Load<game::DeliveryDataTransferObj>(kDeliveryData);
 
   menu->buttonSettings = ButtonOn(t, "Settings", {-420, 560}, "Set", {170, 110});
