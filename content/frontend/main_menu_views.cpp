@@ -5,7 +5,11 @@
 #include "content/assets/data_assets.h"
 #include "content/frontend/menu_canvas.h"
 #include "content/templates/manager_templates.h"
+#include "content/ui/picture.h"
 #include "content/ui/screen_builders.h"
+#include "content/ui/screen_sprites.h"
+#include "engine/extras/localization/language_setter.h"
+#include "engine/extras/localization/localization.h"
 #include "game/foundation/money_frame_ui.h"
 #include "game/frontend/menu/ui_main_menu.h"
 #include "game/frontend/settings/settings_popups.h"
@@ -107,6 +111,56 @@ game::UISkinShopMenu* SkinShop(Transform* parent) {
   return shop;
 }
 
+// A labelled switch: a box whose check mark shows while it is on.
+Toggle* Switch(Transform* parent, const std::string& name, Vector2 at, const std::string& caption) {
+  Caption(parent, name + "Label", {at.x - 160, at.y}, caption, 48, Color(0.1f, 0.1f, 0.12f, 1))
+      ->GetComponent<RectTransform>()->SetSizeDelta({400, 80});
+  Image* box = ui::Panel(name, parent, {at.x + 200, at.y}, {100, 100}, Color(0.75f, 0.75f, 0.78f, 1));
+  auto* toggle = box->gameObject()->AddComponent<Toggle>();
+  toggle->graphic = ui::Panel("Check", box->transform(), {0, 0}, {70, 70}, Color(0.2f, 0.65f, 0.3f, 1));
+  return toggle;
+}
+
+void SettingsContent(game::UISettings* settings) {
+  Transform* t = settings->transform();
+  auto* sound = settings->gameObject()->AddComponent<game::SoundSettings>();
+  sound->_tgglBGM = Switch(t, "Music", {0, 360}, "Music");
+  sound->_tgglSFX = Switch(t, "Sound", {0, 235}, "Sound");
+  sound->_tgglVib = Switch(t, "Vibration", {0, 110}, "Vibration");
+  settings->buttonLanguage = ButtonOn(t, "Language", {0, -40}, "Language", {500, 110});
+  settings->buttonLogin = ButtonOn(t, "Login", {0, -170}, "Sign in", {500, 110});
+  settings->buttonUserID = ButtonOn(t, "UserID", {0, -300}, "User ID", {500, 110});
+}
+
+struct LanguageEntry {
+  const char* code;
+  const char* name;
+};
+constexpr LanguageEntry kLanguages[] = {
+    {"en", "English"}, {"vi", "Tiếng Việt"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+
+void LanguageContent(game::UILanguage* popup) {
+  Localization* localization = Localization::Current();
+  for (const LanguageEntry& l : kLanguages) {
+    if (localization && !localization->FindLanguage(l.code)) localization->AddLanguage(l.code, l.name);
+  }
+  const SpritePtr on = ui::WhiteSprite();
+  const SpritePtr off = ui::Picture(4, 4, Color(0.45f, 0.45f, 0.48f, 1)).ToSprite("language_off");
+  float y = 330;
+  for (const LanguageEntry& l : kLanguages) {
+    Button* button = ButtonOn(popup->transform(), std::string("Lang_") + l.code, {0, y}, l.name, {560, 110});
+    auto* setter = button->gameObject()->AddComponent<LanguageSetter>();
+    setter->SetLanguageCode(l.code);
+    auto* look = button->gameObject()->AddComponent<game::LanguageButtonClicked>();
+    look->onImage = on;
+    look->offImage = off;
+    button->GetComponent<Image>()->SetSprite(off);
+    button->onClick.Add([setter] { setter->Apply(); }, setter);
+    button->onClick.Add([popup] { popup->SelectedLanguage(); }, popup);
+    y -= 140;
+  }
+}
+
 }  // namespace
 
 void BuildMainMenuViews() {
@@ -125,13 +179,20 @@ void BuildMainMenuViews() {
   auto* noAds = Popup<game::UINoAds>(root, "NoAds", "No Ads");
   auto* shopNew = Popup<game::UIShopNew>(root, "ShopNew", "Shop");
   auto* settings = Popup<game::UISettings>(root, "Settings", "Settings");
-  settings->buttonLanguage = ButtonOn(settings->transform(), "Language", {0, 150}, "Language", {500, 120});
-  settings->buttonLogin = ButtonOn(settings->transform(), "Login", {0, 0}, "Sign in", {500, 120});
-  settings->buttonUserID = ButtonOn(settings->transform(), "UserID", {0, -150}, "User ID", {500, 120});
+  SettingsContent(settings);
   auto* language = Popup<game::UILanguage>(root, "Language", "Language");
+  LanguageContent(language);
   auto* login = Popup<game::UILogin>(root, "Login", "Sign in", {900, 700});
+  Button* connect = ButtonOn(login->transform(), "Connect", {0, 40}, "", {640, 130});
+  login->LoginText = connect->GetComponentInChildren<Text>();
+  connect->onClick.Add([login] { login->LoginButtonClicked(); }, login);
+  login->UserDataValue = Assets::Load<game::UserDataScriptableObject>(kUserData);
   auto* userId = Popup<game::UIUserID>(root, "UserID", "User ID", {900, 800});
-  userId->buttonLogin = ButtonOn(userId->transform(), "Login", {0, 0}, "Sign in", {400, 110});
+  userId->userDataValue = Assets::Load<game::UserDataScriptableObject>(kUserData);
+  userId->userIDText = Caption(userId->transform(), "Id", {0, 170}, "", 44, Color(0.1f, 0.1f, 0.12f, 1));
+  userId->buttonCopy = ButtonOn(userId->transform(), "Copy", {0, 40}, "Copy", {300, 110});
+  userId->buttonLogin = ButtonOn(userId->transform(), "Login", {0, -90}, "Sign in", {400, 110});
+  userId->copiedText = Caption(userId->transform(), "Copied", {0, -200}, "Copied!", 40, Color(0.2f, 0.5f, 0.25f, 1));
 
   manager->_startingView = menu;
   manager->_skinShopView = skins;

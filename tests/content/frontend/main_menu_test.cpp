@@ -12,6 +12,10 @@
 #include "game/frontend/skins/ui_skin_shop_menu.h"
 #include "game/frontend/views/view_manager.h"
 #include "game/levels/flow/level_controller.h"
+#include "engine/extras/clipboard/clipboard.h"
+#include "engine/extras/localization/localization.h"
+#include "game/foundation/audio_system.h"
+#include "sdk/services.h"
 #include "tests/harness/test_world.h"
 
 namespace content {
@@ -23,6 +27,10 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void Open(int highest, const std::map<int, int>& stars = {}) {
     RegisterContent(tw.world());
+    sdk::ServiceSettings services;
+    services.games.status = signInStatus;
+    services.games.userName = "Player";
+    sdk::Services::Of(tw.world()).Configure(services);
     if (highest > 0) engine::Prefs::SetInt(kHighestLevelPrefKey, highest);
     for (auto [level, count] : stars) engine::Prefs::SetInt(std::to_string(level) + "_stars_", count);
     StartGame(tw.world(), GameStart{0, "MainMenu"});
@@ -34,6 +42,7 @@ class MainMenuTest : public ::testing::Test {
   bool Dimmed() { return ViewManager::Instance()->_screenDim->activeSelf(); }
 
   engine::testing::TestWorld tw;
+  sdk::SignInStatus signInStatus = sdk::SignInStatus::Success;
   UIMainMenu* menu = nullptr;
 };
 
@@ -79,6 +88,68 @@ TEST_F(MainMenuTest, TheMenuButtonsOpenTheirPopupsOverIt) {
   tw.Step(60);
   EXPECT_NEAR(ViewManager::GetView<UISkinShopMenu>()->GetComponent<engine::RectTransform>()->anchoredPosition().x,
               View::kSlideDistance, 1e-3);
+}
+
+TEST_F(MainMenuTest, EachToggleFlipsOneSwitch) {
+  Open(1);
+  auto* sound = engine::GameObject::FindObjectOfType<SoundSettings>();
+  AudioSystem* audio = AudioSystem::Instance();
+  ASSERT_NE(sound, nullptr);
+  const bool bgm = audio->BGM(), sfx = audio->SFX(), vib = audio->Vibaration;
+  EXPECT_EQ(sound->_tgglBGM->isOn(), bgm);  // showing them changes nothing
+  sound->_tgglSFX->SetIsOn(!sound->_tgglSFX->isOn());
+  EXPECT_EQ(audio->BGM(), bgm);
+  EXPECT_EQ(audio->SFX(), !sfx);
+  EXPECT_EQ(audio->Vibaration, vib);
+  sound->_tgglVib->SetIsOn(!sound->_tgglVib->isOn());
+  EXPECT_EQ(audio->Vibaration, !vib);
+}
+
+TEST_F(MainMenuTest, ALanguageChoiceRepaintsEveryLanguageButton) {
+  Open(1);
+  auto buttons = engine::GameObject::FindObjectsOfType<LanguageButtonClicked>();
+  ASSERT_EQ(buttons.size(), 5u);
+  for (LanguageButtonClicked* b : buttons) {
+    if (b->language != "Español") continue;
+    b->GetComponent<engine::Button>()->onClick.Invoke();
+  }
+  EXPECT_EQ(engine::Localization::Current()->currentLanguage(), "Español");
+  for (LanguageButtonClicked* b : buttons) {
+    const bool on = b->language == "Español";
+    EXPECT_EQ(b->GetComponent<engine::Image>()->sprite(), on ? b->onImage : b->offImage) << b->language;
+  }
+}
+
+TEST_F(MainMenuTest, ASignInStoresTheName) {
+  Open(1);
+  auto* login = ViewManager::GetView<UILogin>();
+  login->LoginButtonClicked();
+  login->LoginButtonClicked();  // pending: ignored
+  tw.Step(3);
+  EXPECT_EQ(login->UserDataValue->RankingName, "Player");
+  tw.SimulateKill();
+  EXPECT_EQ(engine::Prefs::GetString("Ranking Name", ""), "Player");
+}
+
+TEST_F(MainMenuTest, AFailedSignInChangesNothing) {
+  signInStatus = sdk::SignInStatus::Canceled;
+  Open(1);
+  auto* login = ViewManager::GetView<UILogin>();
+  login->LoginButtonClicked();
+  tw.Step(3);
+  EXPECT_EQ(login->UserDataValue->RankingName, "");
+  EXPECT_FALSE(engine::Prefs::HasKey("Ranking Name"));
+}
+
+TEST_F(MainMenuTest, CopyFillsTheClipboardAndPlaysTheNotice) {
+  Open(1);
+  auto* popup = ViewManager::GetView<UIUserID>();
+  popup->userDataValue->UserID = "abc123";
+  popup->buttonCopy->onClick.Invoke();
+  EXPECT_EQ(engine::Clipboard::GetText(), "abc123");
+  EXPECT_TRUE(popup->copiedText->gameObject()->activeSelf());
+  tw.Step(150);
+  EXPECT_FALSE(popup->copiedText->gameObject()->activeSelf());
 }
 
 }  // namespace
