@@ -3,6 +3,9 @@
 #include "content/content.h"
 #include "content/puzzles/m01_scene.h"
 #include "content/puzzles/m02_scene.h"
+#include "content/puzzles/m04_scene.h"
+#include "content/puzzles/m05_scene.h"
+#include "content/puzzles/m07_scene.h"
 #include "engine/core/api/scenes.h"
 #include "game/levels/flow/level_controller.h"
 #include "tests/harness/test_world.h"
@@ -11,7 +14,12 @@ namespace {
 
 using namespace engine;
 
-const char* PuzzleOf(int64_t which) { return which == 0 ? content::puzzles::kRoadRepairScene : content::puzzles::kDragToSlotScene; }
+const char* PuzzleOf(int64_t which) {
+  const char* const puzzles[] = {content::puzzles::kRoadRepairScene, content::puzzles::kDragToSlotScene,
+                                 content::puzzles::kRobberScene, content::puzzles::kRoadCrossingScene,
+                                 content::puzzles::kCatPawScene};
+  return puzzles[which];
+}
 
 // Level 5 of map0 loaded, as the offer finds it.
 void StartRun(testing::TestWorld& tw) {
@@ -37,7 +45,7 @@ void BM_PuzzleLoadOverRun(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PuzzleLoadOverRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleLoadOverRun)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // A frame of a puzzle opened by itself, started, with nothing pressed (goal: under 0.1 ms).
 void BM_PuzzleFrame(benchmark::State& state) {
@@ -48,6 +56,6 @@ void BM_PuzzleFrame(benchmark::State& state) {
   tw.Step(5);
   for (auto _ : state) tw.Step();
 }
-BENCHMARK(BM_PuzzleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -129,14 +129,7 @@ void BuildDragToSlotScene(Scene&) {
   rules->m_CheckCorrected = finalSlot;
   rules->_deactiveWhenWin = tray->gameObject();
 
-  GameObject* effect = CreateUIObject("WinEffect", board);
-  auto* particles = effect->AddComponent<ParticleSystem>();
-  particles->main().loop = false;
-  particles->main().duration = 2;
-  particles->main().playOnAwake = false;
-  auto* win = s.manager->AddComponent<game::m04_winEffect>();
-  win->_winEffect = particles;
-  win->SetEnabled(false);
+  WinEffect(s);
 
   auto* hintGroup = s.hint->gameObject()->AddComponent<CanvasGroup>();
   auto* start = s.manager->AddComponent<game::m02_startAnim>();

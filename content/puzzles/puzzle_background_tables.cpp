@@ -20,25 +20,38 @@ bool Offers(const LevelPlan& plan, const std::string& puzzleId) {
 
 }  // namespace
 
+std::vector<game::PuzzleLevelTime> LevelsOffering(const std::string& puzzleId) {
+  std::vector<game::PuzzleLevelTime> levels;
+  for (const LevelPlan& plan : Map0LevelPlans()) {
+    if (Offers(plan, puzzleId)) levels.push_back({plan.level, plan.night});
+  }
+  return levels;
+}
+
 std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId) {
   std::vector<game::PuzzleBackgrounds> table{{pictures::Street(0), {}}, {pictures::Street(1), {}}};
   int offered = 0;
-  for (const LevelPlan& plan : Map0LevelPlans()) {
-    if (!Offers(plan, puzzleId)) continue;
-    table[static_cast<size_t>(offered++ % 2)].puzzleLevel.push_back({plan.level, plan.night});
+  for (const game::PuzzleLevelTime& level : LevelsOffering(puzzleId)) {
+    table[static_cast<size_t>(offered++ % 2)].puzzleLevel.push_back(level);
   }
   return table;
 }
 
-void CheckBackgrounds(const std::string& puzzleId, const std::vector<game::PuzzleBackgrounds>& table) {
-  for (const LevelPlan& plan : Map0LevelPlans()) {
-    if (!Offers(plan, puzzleId)) continue;
-    const game::PuzzleLevelLookup found = game::FindPuzzleLevel(table, &game::PuzzleBackgrounds::puzzleLevel, plan.level);
-    const std::string where = std::string(kFile) + ": puzzle " + puzzleId + ", background.puzzleLevel: level " +
-                              std::to_string(plan.level);
-    if (!found) throw std::runtime_error(where + " offers the puzzle but has no background");
-    if (found.isNight != plan.night) throw std::runtime_error(where + " has the wrong night mark");
+void CheckLevelTable(const std::string& puzzleId, const std::string& field,
+                     const std::function<game::PuzzleLevelLookup(int level)>& lookup) {
+  for (const game::PuzzleLevelTime& level : LevelsOffering(puzzleId)) {
+    const game::PuzzleLevelLookup found = lookup(level.level);
+    const std::string where =
+        std::string(kFile) + ": puzzle " + puzzleId + ", " + field + ": level " + std::to_string(level.level);
+    if (!found) throw std::runtime_error(where + " offers the puzzle but has no entry");
+    if (found.isNight != level.isNight) throw std::runtime_error(where + " has the wrong night mark");
   }
+}
+
+void CheckBackgrounds(const std::string& puzzleId, const std::vector<game::PuzzleBackgrounds>& table) {
+  CheckLevelTable(puzzleId, "background.puzzleLevel", [&](int level) {
+    return game::FindPuzzleLevel(table, &game::PuzzleBackgrounds::puzzleLevel, level);
+  });
 }
 
 }  // namespace content::puzzles

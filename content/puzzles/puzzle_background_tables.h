@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 namespace content::puzzles {
 
 std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId);
+
+// The levels of map0 that offer the puzzle, in level order, with their night marks.
+std::vector<game::PuzzleLevelTime> LevelsOffering(const std::string& puzzleId);
+
+// Throws as CheckBackgrounds does, for a table named `field`, when `lookup` misses a level that
+// offers the puzzle or gives it another night mark.
+void CheckLevelTable(const std::string& puzzleId, const std::string& field,
+                     const std::function<game::PuzzleLevelLookup(int level)>& lookup);
 
 // Throws std::runtime_error naming this file, the puzzle and the level when a level of map0
 // offers the puzzle and the table does not list it, or lists it with another night mark.

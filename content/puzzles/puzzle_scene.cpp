@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world/world.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/puzzles/shared/m04_win_effect.h"
 #include "game/puzzles/shared/sound_manager.h"
 
 namespace content::puzzles {
@@ -89,6 +91,17 @@ Button* PuzzleButton(const std::string& name, Transform* parent, const std::stri
 }
 
 void Pressable(GameObject* go) { go->SetLayer(kPuzzleLayer); }
+
+void WinEffect(const PuzzleScene& s) {
+  GameObject* effect = CreateUIObject("WinEffect", s.board);
+  auto* particles = effect->AddComponent<ParticleSystem>();
+  particles->main().loop = false;
+  particles->main().duration = 2;
+  particles->main().playOnAwake = false;
+  auto* win = s.manager->AddComponent<game::m04_winEffect>();
+  win->_winEffect = particles;
+  win->SetEnabled(false);
+}
 
 PuzzleScene BuildPuzzleScene(const PuzzleText& text, std::vector<game::PuzzleBackgrounds> backgrounds) {
   PuzzleScene s;

@@ -62,6 +62,10 @@ struct PuzzleScene {
 
 PuzzleScene BuildPuzzleScene(const PuzzleText& text, std::vector<game::PuzzleBackgrounds> backgrounds);
 
+// The victory's particles on the board, played by a disabled m04_winEffect on the level manager's
+// object when the rules enable it.
+void WinEffect(const PuzzleScene& s);
+
 // Pieces of the board.
 // An image of a painted sprite at a place and size, under `parent`.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,

@@ -6,22 +6,17 @@
 #include "content/maps/map_scene.h"
 #include "content/puzzles/m01_scene.h"
 #include "content/puzzles/m02_scene.h"
+#include "content/puzzles/m04_scene.h"
+#include "content/puzzles/m05_scene.h"
+#include "content/puzzles/m07_scene.h"
 #include "content/scenes/delivery_scene.h"
 #include "content/scenes/dev_tests_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/town_scene.h"
-#include "engine/core/object/game_object.h"
 #include "game/levels/flow/map_scene_name.h"
 
 namespace content {
-
-namespace {
-// A scene whose content has not been authored yet: one root object named after it.
-engine::SceneBuilder Placeholder(std::string name) {
-  return [name](engine::Scene&) { engine::GameObject::Create(name); };
-}
-}  // namespace
 
 void RegisterBuildList(engine::SceneManager& scenes) {
   scenes.AddToBuildList("Loading", BuildLoadingScene);
@@ -38,8 +33,12 @@ void RegisterBuildList(engine::SceneManager& scenes) {
       scenes.AddToBuildList(id, puzzles::BuildRoadRepairScene);
     } else if (id == puzzles::kDragToSlotScene) {
       scenes.AddToBuildList(id, puzzles::BuildDragToSlotScene);
-    } else {
-      scenes.AddToBuildList(id, Placeholder(id));
+    } else if (id == puzzles::kRobberScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRobberScene);
+    } else if (id == puzzles::kRoadCrossingScene) {
+      scenes.AddToBuildList(id, puzzles::BuildRoadCrossingScene);
+    } else if (id == puzzles::kCatPawScene) {
+      scenes.AddToBuildList(id, puzzles::BuildCatPawScene);
     }
   }
   scenes.AddToBuildList(kDevTestsSceneName, BuildDevTestsScene);  // reached by no menu

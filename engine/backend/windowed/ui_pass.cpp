@@ -40,7 +40,7 @@ std::optional<PixelRect> UiPass::ClipFor(const Graphic& graphic, int width, int 
   bool clipped = false;
   for (const GameObject* go = graphic.gameObject(); go; go = go->parent()) {
     for (const RectMask2D* mask : go->GetComponents<RectMask2D>()) {
-      const auto* rt = dynamic_cast<const RectTransform*>(mask->transform());
+      const auto* rt = AsRect(mask->transform());
       if (!mask->isActiveAndEnabled() || !rt) continue;
       Vector3 corners[4];
       rt->GetWorldCorners(corners);

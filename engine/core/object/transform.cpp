@@ -20,7 +20,8 @@ Transform::Transform(const Transform& other)
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
-      hasChanged_(other.hasChanged_) {}
+      hasChanged_(other.hasChanged_),
+      rect_(other.rect_) {}
 
 void Transform::MarkSubtree() {
   clean_ = false;

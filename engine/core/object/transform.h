@@ -92,6 +92,13 @@ class Transform : public Component {
   // (physics, visibility) reads it again only when this moved on.
   uint64_t worldVersion() const { return worldVersion_; }
 
+  // True for a RectTransform: UI code checks this instead of a dynamic_cast on every lookup.
+  bool isRect() const { return rect_; }
+
+ protected:
+  // Set by RectTransform's constructors only.
+  void MarkRect() { rect_ = true; }
+
  private:
   friend class World;       // a buried object loses its parent
   friend class GameObject;  // a replaced transform hands over its children
@@ -116,6 +123,7 @@ class Transform : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   bool hasChanged_ = true;
+  bool rect_ = false;
 
   mutable bool clean_ = false;
   uint64_t worldVersion_ = 0;

@@ -52,12 +52,17 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() { visible_ = false; }
 
 Bounds Renderer::TransformBounds(const Bounds& local, const Matrix4x4& m) {
+  // Min and max over the eight corners, turned into a box once at the end.
   const Vector3 lo = local.min(), hi = local.max();
-  Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero());
+  Vector3 min = m.MultiplyPoint3x4(lo), max = min;
   for (int i = 1; i < 8; ++i) {
     const Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-    out.Encapsulate(m.MultiplyPoint3x4(corner));
+    const Vector3 p = m.MultiplyPoint3x4(corner);
+    min = Vector3::Min(min, p);
+    max = Vector3::Max(max, p);
   }
+  Bounds out;
+  out.SetMinMax(min, max);
   return out;
 }
 

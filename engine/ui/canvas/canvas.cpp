@@ -24,7 +24,7 @@ Canvas* EnabledCanvasAbove(const GameObject* go) {
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRect(transform()); }
 
 bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
 

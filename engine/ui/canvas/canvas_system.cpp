@@ -27,7 +27,7 @@ bool OverridingCanvasOn(const GameObject& go) {
 // Top-down, so each parent is up to date before its children are measured against it.
 void CanvasSystem::SyncTree(GameObject& go) {
   if (!go.activeInHierarchy()) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(go.transform())) rt->Sync();
+  if (auto* rt = AsRect(go.transform())) rt->Sync();
   for (const auto& child : go.children()) {
     if (!child->isBeingDestroyed()) SyncTree(*child);
   }

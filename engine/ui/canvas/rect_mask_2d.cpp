@@ -6,7 +6,7 @@
 namespace engine {
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) const {
-  const auto* rect = dynamic_cast<const RectTransform*>(transform());
+  const auto* rect = AsRect(transform());
   return !rect || RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera);
 }
 

@@ -20,7 +20,7 @@ float RubberDelta(float overStretch, float viewSize) {
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRect(transform());
 }
 
 bool ScrollRect::Measured(Measure& out) const {

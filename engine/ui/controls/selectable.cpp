@@ -17,7 +17,7 @@ Selectable::SelectionState Selectable::currentState() const {
   return SelectionState::Normal;
 }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return AsRect(transform()); }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
   if (eventData.button == PointerButton::Left) pointerDown_ = true;

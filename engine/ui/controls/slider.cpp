@@ -101,9 +101,9 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& eventData) {
   // Measured along the area the handle (or else the fill) moves in, or the slider itself.
   const RectTransform* area = nullptr;
-  if (RectTransform* h = handleRect.get()) area = dynamic_cast<const RectTransform*>(h->parent());
+  if (RectTransform* h = handleRect.get()) area = AsRect(h->parent());
   if (!area) {
-    if (RectTransform* f = fillRect.get()) area = dynamic_cast<const RectTransform*>(f->parent());
+    if (RectTransform* f = fillRect.get()) area = AsRect(f->parent());
   }
   if (!area) area = rectTransform();
   if (!area) return;

@@ -12,7 +12,7 @@ namespace engine {
 
 void Graphic::SetRendererAlpha(float alpha) { rendererAlpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRect(transform()); }
 
 Canvas* Graphic::canvas() const {
   for (const GameObject* go = gameObject(); go; go = go->parent()) {

@@ -17,7 +17,7 @@ bool IgnoresLayout(const GameObject& go) {
 }
 }  // namespace
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return AsRect(transform()); }
 
 void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
 
@@ -33,7 +33,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   children_.clear();
   for (const auto& child : gameObject()->children()) {
     if (child->isBeingDestroyed() || !child->activeInHierarchy() || IgnoresLayout(*child)) continue;
-    if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) children_.emplace_back(rt);
+    if (auto* rt = AsRect(child->transform())) children_.emplace_back(rt);
   }
 }
 

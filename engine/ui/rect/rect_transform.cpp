@@ -9,7 +9,7 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 }  // namespace
 
 Rect RectTransform::parentRect() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const auto* p = AsRect(parent());
   return p ? p->rect() : Rect{};
 }
 
@@ -51,7 +51,7 @@ void RectTransform::WriteLocalPosition(Vector2 reference) const {
 }
 
 void RectTransform::SyncAncestorsAndSelf() const {
-  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) p->SyncAncestorsAndSelf();
+  if (const auto* p = AsRect(parent())) p->SyncAncestorsAndSelf();
   Sync();
 }
 
@@ -60,7 +60,7 @@ void RectTransform::PropagateToChildren() const {
   if (!go) return;
   for (const auto& child : go->children()) {
     if (child->isBeingDestroyed()) continue;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(child->transform())) {
+    if (const auto* rt = AsRect(child->transform())) {
       rt->Sync();
       rt->PropagateToChildren();
     }
@@ -167,7 +167,7 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 
 RectTransform* EnsureRectTransform(GameObject* object) {
   if (!object) return nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) return rt;
+  if (auto* rt = AsRect(object->transform())) return rt;
   return object->AddComponent<RectTransform>();
 }
 

@@ -27,8 +27,8 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
 
-  RectTransform() = default;
-  RectTransform(const RectTransform& other) = default;
+  RectTransform() { MarkRect(); }
+  RectTransform(const RectTransform& other) = default;  // the base copy keeps the mark
 
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 value);
@@ -92,5 +92,11 @@ class RectTransform : public Transform {
 
 // The object's RectTransform, added (keeping its local pose) when it has a plain Transform.
 RectTransform* EnsureRectTransform(GameObject* object);
+
+// The transform as a RectTransform, or none: the same answer as a dynamic_cast, without its cost.
+inline RectTransform* AsRect(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
+inline const RectTransform* AsRect(const Transform* t) {
+  return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 }  // namespace engine

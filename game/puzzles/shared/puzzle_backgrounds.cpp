@@ -4,16 +4,19 @@
 
 namespace game {
 
-void customBackground::Awake() {
-  const int level = dataLevel ? dataLevel->level : 0;
-  const PuzzleLevelLookup found = FindPuzzleLevel(background, &PuzzleBackgrounds::puzzleLevel, level);
+SpritePtr ChooseBackground(const std::vector<PuzzleBackgrounds>& table, const DeliveryDataTransferObj* record,
+                           GameObject* nightMode) {
+  const int level = record ? record->level : 0;
+  const PuzzleLevelLookup found = FindPuzzleLevel(table, &PuzzleBackgrounds::puzzleLevel, level);
   if (nightMode) nightMode->SetActive(found && found.isNight);
   if (!found) {
     Debug::Log("No puzzle background for level " + std::to_string(level) + "; the scene's own is shown");
-    return;
+    return nullptr;
   }
-  enterBg = background[static_cast<size_t>(found.entry)].bgSprite;
+  return table[static_cast<size_t>(found.entry)].bgSprite;
 }
+
+void customBackground::Awake() { enterBg = ChooseBackground(background, dataLevel.get(), nightMode.get()); }
 
 void changeBackground::Start() {
   if (_image && customSkin && customSkin->enterBg) _image->SetSprite(customSkin->enterBg);

@@ -15,6 +15,12 @@ struct PuzzleBackgrounds {
   std::vector<PuzzleLevelTime> puzzleLevel;
 };
 
+// The background and night look for the record's delivery level: shows `nightMode` on a night
+// level, hides it otherwise, and gives the first table entry listing the level's picture; none
+// (and one log line) when no entry lists it.
+SpritePtr ChooseBackground(const std::vector<PuzzleBackgrounds>& table, const DeliveryDataTransferObj* record,
+                           GameObject* nightMode);
+
 // A puzzle scene's background and night look, chosen by the delivery level of the hand-over
 // record when the component is created, before any component of the scene first runs: the
 // first table entry listing the level gives `enterBg` and shows `nightMode` on a night level,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "game/base/game_namespace.h"
@@ -12,6 +13,8 @@ struct ResultPanel {
   static constexpr float kMoveTime = 1;
 
   static void Bring(RectTransform* panel, Vector2 onScreen, float duration, Image* dim);
+  // The result music through the audio system, then Bring over kMoveTime.
+  static void Present(const AudioClipPtr& music, RectTransform* panel, Vector2 onScreen, Image* dim);
 };
 
 }  // namespace game

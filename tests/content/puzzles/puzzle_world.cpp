@@ -5,9 +5,13 @@
 #include "content/content.h"
 #include "engine/core/api/time.h"
 #include "game/levels/flow/level_controller.h"
+#include "game/puzzles/cat_paw/m07_level_manager.h"
 #include "game/puzzles/road_repair/m01_level_managers.h"
 #include "game/puzzles/road_repair/m01_road_roller.h"
 #include "game/puzzles/road_repair/m01_shovel.h"
+#include "game/puzzles/robber/m04_bar.h"
+#include "game/puzzles/robber/m04_figures.h"
+#include "game/puzzles/robber/m04_level_manager.h"
 #include "game/puzzles/shared/m05_move.h"
 
 namespace content::puzzles::testing {
@@ -20,6 +24,16 @@ void ResetPuzzleStatics() {
   game::m01_roadRoller1::_isRolled = false;
   game::m01_activeShovel::_isActived = false;
   game::m05_move::_gameStart = false;
+  game::m04_levelManager::_gameStart = false;
+  game::m04_levelManager::_victory = false;
+  game::m04_levelManager::_defeat = false;
+  game::m04_checkCorrect::_isFlying = false;
+  game::m04_batonFly::_robberHurt = false;
+  game::m04_batonFly::_currentHit = 0;
+  game::m04_batonFly::plgcld = nullptr;
+  game::m07_levelManager::_victory = false;
+  game::m07_levelManager::_defeat = false;
+  game::m07_levelManager::_startBtnDown = false;
 }
 
 Vector2 ScreenOf(const GameObject* go) {

@@ -184,6 +184,10 @@ TEST(RectTransformTest, InstancesPlacedUnderAParentKeepTheirAnchoredLayout) {
   GameObject* copy = Object::Instantiate(bar, canvas->transform());
   auto* copyRect = dynamic_cast<RectTransform*>(copy->transform());
   ASSERT_NE(copyRect, nullptr);
+  // The cheap check the UI uses agrees with the cast, on the copy and on a plain transform.
+  EXPECT_EQ(AsRect(copy->transform()), copyRect);
+  EXPECT_EQ(AsRect(GameObject::Create("plain")->transform()), nullptr);
+  EXPECT_EQ(AsRect(static_cast<Transform*>(nullptr)), nullptr);
   EXPECT_EQ(copyRect->anchoredPosition(), (Vector2{0, -50}));
   EXPECT_EQ(copyRect->sizeDelta(), (Vector2{300, 100}));
 }
