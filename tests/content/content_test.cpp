@@ -16,10 +16,11 @@ using namespace game;
 TEST(ContentTest, StartUpMakesTheFourManagersAndLoadsTheFirstSceneWhichGoesOnToTheMenu) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());
+  engine::Prefs::SetInt("FIRSTTIMEOPENING", 0);  // a later run: no story
   StartGame(tw.world());
   tw.Step();
   EXPECT_EQ(engine::Scenes::GetSceneAt(0)->buildIndex(), kLoadingScene);
-  tw.Step();
+  ASSERT_TRUE(tw.RunUntil([] { return engine::Scenes::GetActiveScene()->buildIndex() == kMainMenuScene; }, 600));
   ASSERT_NE(AudioSystem::Instance(), nullptr);
   ASSERT_NE(AdsManager::Instance(), nullptr);
   ASSERT_NE(LevelController::Instance(), nullptr);

@@ -38,8 +38,12 @@ class LevelMapRenderTest : public engine::testing::OffscreenRenderTest {
     tw->screen().height = 960;
     RegisterContent(tw.world());
     Prefs::SetInt(kHighestLevelPrefKey, storedTop);
+    Prefs::SetInt("FIRSTTIMEOPENING", 0);
     StartGame(tw.world());
+    tw.RunUntil([] { return Tarnix::MapController::Instance.get() != nullptr; }, 600);
     tw.Step(60);
+    // The map itself, without the menu's screens over it.
+    if (GameObject* menu = GameObject::Find("MenuCanvas")) menu->SetActive(false);
     const RgbaImage image = Render(tw.world());
     const Vector3 at = Tarnix::MapController::Instance->MapLevelButtons()[static_cast<size_t>(n - 1)]->transform()->position();
     const int x = static_cast<int>(at.x) - 22, y = static_cast<int>(at.y) - 5;

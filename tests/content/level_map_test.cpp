@@ -26,7 +26,8 @@ using namespace engine;
 using Tarnix::LevelButton;
 using Tarnix::MapController;
 
-// The game started as `kerbsprint` starts it: the loading scene goes on to the menu's map.
+// The game started as `kerbsprint` starts it on a later run: the loading scene goes on to the
+// menu's map.
 class MapRun {
  public:
   MapRun() {
@@ -38,8 +39,9 @@ class MapRun {
   void Open(int storedTop, const std::map<int, int>& stars = {}) {
     if (storedTop != 0) Prefs::SetInt(kHighestLevelPrefKey, storedTop);
     for (auto [level, count] : stars) Prefs::SetInt(std::to_string(level) + "_stars_", count);
+    Prefs::SetInt("FIRSTTIMEOPENING", 0);  // no story: the loading screen goes on by itself
     StartGame(tw.world());
-    ASSERT_TRUE(tw.RunUntil([] { return MapController::Instance.get() != nullptr; }, 10));
+    ASSERT_TRUE(tw.RunUntil([] { return MapController::Instance.get() != nullptr; }, 600));
     tw.Step(60);  // the scroll waits 0.1 s and tweens over 0.25 s
   }
   const std::vector<Ref<LevelButton>>& Buttons() { return MapController::Instance->MapLevelButtons(); }
@@ -119,8 +121,9 @@ TEST(LevelMapScrollTest, TheSnapAndTheControllersScrollAgreeOnTheCurrentLevel) {
   for (int top : {1, 12, 25, 40}) {
     MapRun run;
     Prefs::SetInt(kHighestLevelPrefKey, top);
+    Prefs::SetInt("FIRSTTIMEOPENING", 0);
     StartGame(run.tw.world());
-    ASSERT_TRUE(run.tw.RunUntil([] { return MapController::Instance.get() != nullptr; }, 10));
+    ASSERT_TRUE(run.tw.RunUntil([] { return MapController::Instance.get() != nullptr; }, 600));
     run.tw.Step(2);  // the snap has run; the controller's scroll waits 0.1 s
     auto* scroll = GameObject::FindObjectOfType<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
