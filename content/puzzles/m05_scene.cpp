@@ -174,12 +174,8 @@ void BuildRoadCrossingScene(Scene&) {
   rules->script_CharacterMove = walk;
   rules->_timeToCross = 10;
   character->script_levelManager = rules;
-  GameObject* effect = CreateUIObject("CrossedEffect", board);
-  effect->GetComponent<RectTransform>()->SetAnchoredPosition(kWalkerTo);
-  auto* particles = effect->AddComponent<ParticleSystem>();
-  particles->main().loop = false;
-  particles->main().duration = 2;
-  particles->main().playOnAwake = false;
+  ParticleSystem* particles = OneShotParticles("CrossedEffect", board);
+  particles->GetComponent<RectTransform>()->SetAnchoredPosition(kWalkerTo);
   rules->_effect = particles;
 
   auto* start = s.manager->AddComponent<game::m05_startAnim>();
@@ -188,18 +184,7 @@ void BuildRoadCrossingScene(Scene&) {
   start->text_startBtn = s.countdown;
   start->pos_startBtn = kStartPlaying;
   start->SetEnabled(false);
-  auto* victory = s.manager->AddComponent<game::m05_victoryAnim>();
-  victory->winmusic = Resources::Load<AudioClip>(kWinMusic);
-  victory->rect_Victory = s.victory;
-  victory->pos_Victory = kPanelOnScreen;
-  victory->dimBG = s.dim;
-  victory->SetEnabled(false);
-  auto* defeat = s.manager->AddComponent<game::m05_defeatAnim>();
-  defeat->losemusic = Resources::Load<AudioClip>(kLoseMusic);
-  defeat->rect_Defeat = s.defeat;
-  defeat->pos_Defeat = kPanelOnScreen;
-  defeat->dimBG = s.dim;
-  defeat->SetEnabled(false);
+  ResultPresenters(s);
 
   s.start->onClick.Add([rules] { rules->_startGameButtonDown(); }, rules);
 }

@@ -145,18 +145,7 @@ void BuildCatPawScene(Scene&) {
   start->text_startBtn = s.countdown;
   start->pos_startBtn = kStartPlaying;
   start->SetEnabled(false);
-  auto* victory = s.manager->AddComponent<game::m05_victoryAnim>();
-  victory->winmusic = Resources::Load<AudioClip>(kWinMusic);
-  victory->rect_Victory = s.victory;
-  victory->pos_Victory = kPanelOnScreen;
-  victory->dimBG = s.dim;
-  victory->SetEnabled(false);
-  auto* defeat = s.manager->AddComponent<game::m05_defeatAnim>();
-  defeat->losemusic = Resources::Load<AudioClip>(kLoseMusic);
-  defeat->rect_Defeat = s.defeat;
-  defeat->pos_Defeat = kPanelOnScreen;
-  defeat->dimBG = s.dim;
-  defeat->SetEnabled(false);
+  ResultPresenters(s);
 
   s.start->onClick.Add([rules] { rules->_startButtonDown(); }, rules);
 }

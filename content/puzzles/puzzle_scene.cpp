@@ -3,12 +3,15 @@
 #include "content/assets/data_assets.h"
 #include "content/puzzles/pixel_camera.h"
 #include "content/puzzles/puzzle_pictures.h"
+#include "content/puzzles/puzzle_resources.h"
 #include "content/ui/screen_builders.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/assets/resources.h"
 #include "engine/core/world/world.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/puzzles/shared/m04_win_effect.h"
+#include "game/puzzles/shared/m05_result_anims.h"
 #include "game/puzzles/shared/sound_manager.h"
 
 namespace content::puzzles {
@@ -92,15 +95,33 @@ Button* PuzzleButton(const std::string& name, Transform* parent, const std::stri
 
 void Pressable(GameObject* go) { go->SetLayer(kPuzzleLayer); }
 
-void WinEffect(const PuzzleScene& s) {
-  GameObject* effect = CreateUIObject("WinEffect", s.board);
-  auto* particles = effect->AddComponent<ParticleSystem>();
+ParticleSystem* OneShotParticles(const std::string& name, Transform* parent) {
+  auto* particles = CreateUIObject(name, parent)->AddComponent<ParticleSystem>();
   particles->main().loop = false;
   particles->main().duration = 2;
   particles->main().playOnAwake = false;
+  return particles;
+}
+
+void WinEffect(const PuzzleScene& s) {
   auto* win = s.manager->AddComponent<game::m04_winEffect>();
-  win->_winEffect = particles;
+  win->_winEffect = OneShotParticles("WinEffect", s.board);
   win->SetEnabled(false);
+}
+
+void ResultPresenters(const PuzzleScene& s) {
+  auto* victory = s.manager->AddComponent<game::m05_victoryAnim>();
+  victory->winmusic = Resources::Load<AudioClip>(kWinMusic);
+  victory->rect_Victory = s.victory;
+  victory->pos_Victory = kPanelOnScreen;
+  victory->dimBG = s.dim;
+  victory->SetEnabled(false);
+  auto* defeat = s.manager->AddComponent<game::m05_defeatAnim>();
+  defeat->losemusic = Resources::Load<AudioClip>(kLoseMusic);
+  defeat->rect_Defeat = s.defeat;
+  defeat->pos_Defeat = kPanelOnScreen;
+  defeat->dimBG = s.dim;
+  defeat->SetEnabled(false);
 }
 
 PuzzleScene BuildPuzzleScene(const PuzzleText& text, std::vector<game::PuzzleBackgrounds> backgrounds) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/ui.h"
 #include "game/puzzles/shared/play_again.h"
 #include "game/puzzles/shared/puzzle_backgrounds.h"
@@ -65,6 +66,12 @@ PuzzleScene BuildPuzzleScene(const PuzzleText& text, std::vector<game::PuzzleBac
 // The victory's particles on the board, played by a disabled m04_winEffect on the level manager's
 // object when the rules enable it.
 void WinEffect(const PuzzleScene& s);
+// The result panels' slide-ins with their music (m05_victoryAnim, m05_defeatAnim), disabled until
+// the rules enable them; m05 and m07 share them.
+void ResultPresenters(const PuzzleScene& s);
+
+// A particle system that plays once for 2 s when asked, on a new UI object under `parent`.
+engine::ParticleSystem* OneShotParticles(const std::string& name, engine::Transform* parent);
 
 // Pieces of the board.
 // An image of a painted sprite at a place and size, under `parent`.
