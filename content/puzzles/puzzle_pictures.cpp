@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/puzzles/shape_painter.h"
+#include "content/ui/screen_sprites.h"
 
 namespace content::puzzles::pictures {
 
@@ -61,9 +62,7 @@ SpritePtr Button(const char* name, Color color) {
   });
 }
 
-SpritePtr Plain() {
-  return PaintedSprite("puzzle_plain", [] { return ShapePainter("puzzle_plain", 4, 4).Fill(Color::white()).ToSprite(); });
-}
+SpritePtr Plain() { return ui::WhiteSprite(); }
 
 SpritePtr Glow() {
   return PaintedSprite("puzzle_glow", [] {

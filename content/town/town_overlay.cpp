@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ui/screen_builders.h"
+#include "content/ui/screen_sprites.h"
 #include "content/ui/sprites.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/ui.h"
@@ -166,7 +167,7 @@ void AcceptAndClose(RectTransform* panel, const std::string& caption, game::MyTo
 
 game::MyTowerConfirm* BuildDialog(Transform* canvas, game::MyTowerEventsController* hub) {
   auto* dim = CreateUIObject<Image>("Dialog", canvas);
-  dim->SetSprite(ui::SolidSprite());
+  dim->SetSprite(ui::WhiteSprite());
   dim->SetColor(Color(0, 0, 0, 0.55f));
   Stretch(dim->gameObject());
   auto* confirm = dim->gameObject()->AddComponent<game::MyTowerConfirm>();

@@ -21,17 +21,6 @@ SpritePtr WholeTexture(std::shared_ptr<Texture> texture) {
 
 }  // namespace
 
-SpritePtr SolidSprite() {
-  static const SpritePtr sprite = [] {
-    auto texture = std::make_shared<Texture>();
-    texture->name = "Solid";
-    texture->width = texture->height = 4;
-    texture->rgba.assign(4 * 4 * 4, 255);
-    return WholeTexture(std::move(texture));
-  }();
-  return sprite;
-}
-
 SpritePtr DiscSprite() {
   static const SpritePtr sprite = [] {
     constexpr int kSize = 128;

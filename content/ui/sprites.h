@@ -4,8 +4,7 @@
 // Plain shapes for UI images, drawn in code: an image needs a sprite to be drawn at all.
 namespace content::ui {
 
-// A white square; tinted by the image's colour it fills the rectangle.
-engine::SpritePtr SolidSprite();
+// A plain rectangle is screen_sprites.h's WhiteSprite.
 // A white disc with a soft edge, for round buttons and icons.
 engine::SpritePtr DiscSprite();
 
