@@ -85,6 +85,20 @@ void BM_LeaderboardStoreTop50(benchmark::State& state) {
 }
 BENCHMARK(BM_LeaderboardStoreTop50)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A query the index does not answer (the lowest first: children without the point come first),
+// so the whole board is read and ordered.
+void BM_LeaderboardStoreLowest50(benchmark::State& state) {
+  BoardWorld& b = Board();
+  std::string error;
+  std::unique_ptr<sdk::SqliteStore> store = sdk::SqliteStore::Open((b.dir / "realtime.db").string(), &error);
+  if (!store) return state.SkipWithError(error.c_str());
+  const sdk::QuerySpec query = b.root.Child("Leaderboard").OrderByChild("RankingPoint").LimitToFirst(50).spec();
+  for (auto _ : state) {
+    if (store->Query({"Leaderboard"}, query, &error).size() != 50) state.SkipWithError("not 50 rows");
+  }
+}
+BENCHMARK(BM_LeaderboardStoreLowest50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // UpdateLeaderboard's write: one entry's six children.
 void BM_LeaderboardUpdate(benchmark::State& state) {
   BoardWorld& b = Board();

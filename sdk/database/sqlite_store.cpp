@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "sdk/database/detail/order_key.h"
 
@@ -94,6 +95,46 @@ void BindBranch(sqlite3_stmt* s, const std::string& path) {
   Bind(s, 1, path);
   BindPlace(s, 2, PlaceOf(path));
 }
+
+// A node's value built from its rows in their order. Each object indexes its children by key, so
+// that a row finds its place without a scan of its siblings and a node of many children is read in
+// one pass; the keys then go into the value in the order they first came.
+class TreeBuilder {
+ public:
+  void Add(const std::string& relative, DatabaseValue leaf) {
+    Node* node = &root_;
+    if (!relative.empty()) {
+      for (std::string& segment : SplitPath(relative)) {
+        auto [it, added] = node->index.try_emplace(segment, node->children.size());
+        if (added) node->children.push_back(Node{std::move(segment)});
+        node = &node->children[it->second];
+      }
+    }
+    // A leaf replaces what was built below it, as a later write would have.
+    node->children.clear();
+    node->index.clear();
+    node->leaf = std::move(leaf);
+  }
+  DatabaseValue Take() { return Value(root_); }
+
+ private:
+  struct Node {
+    std::string key;
+    std::vector<Node> children;
+    std::unordered_map<std::string, size_t> index;
+    DatabaseValue leaf;
+  };
+  static DatabaseValue Value(Node& node) {
+    if (node.children.empty()) return std::move(node.leaf);
+    DatabaseValue object = DatabaseValue::object();
+    auto& fields = object.get_ref<DatabaseValue::object_t&>();
+    fields.reserve(node.children.size());
+    // The keys are unique already, so they are appended without the object's own lookup.
+    for (Node& child : node.children) fields.emplace_back(std::move(child.key), Value(child));
+    return object;
+  }
+  Node root_;
+};
 
 constexpr const char* kInsertLeaf =
     "INSERT INTO nodes (path, value, owner, field, key_ord, rank, ord) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
@@ -396,22 +437,16 @@ DatabaseValue SqliteStore::GetLocked(const std::string& at, std::string* error) 
   Bind(selectAt_, 1, at);
   Bind(selectAt_, 2, Below(at));
   Bind(selectAt_, 3, BelowEnd(at));
-  DatabaseValue root;
+  TreeBuilder tree;
   int rc;
   while ((rc = sqlite3_step(selectAt_)) == SQLITE_ROW) {
     const std::string rowPath = ColumnText(selectAt_, 0);
     DatabaseValue leaf = DatabaseValue::parse(ColumnText(selectAt_, 1), nullptr, false);
     if (rowPath == at) return leaf;
-    DatabaseValue* node = &root;
-    const std::string relative = at.empty() ? rowPath : rowPath.substr(at.size() + 1);
-    for (const std::string& segment : SplitPath(relative)) {
-      if (!node->is_object()) *node = DatabaseValue::object();
-      node = &(*node)[segment];
-    }
-    *node = std::move(leaf);
+    tree.Add(at.empty() ? rowPath : rowPath.substr(at.size() + 1), std::move(leaf));
   }
   if (rc != SQLITE_DONE && error) *error = Error();
-  return root;
+  return tree.Take();
 }
 
 SqliteStore::Children SqliteStore::Query(const DatabasePath& path, const QuerySpec& query, std::string* error) {
