@@ -246,9 +246,9 @@ std::string SqliteStore::Migrate() {
     if (std::string e = Exec(sql); !e.empty()) return fail(e);
   }
   if (std::string e = FillOrderColumns(); !e.empty()) return fail(e);
-  for (const char* sql : {"CREATE INDEX nodes_by_child ON nodes (owner, field, rank, ord, key_ord)",
-                          "CREATE INDEX branches_by_child ON branches (owner, field, key_ord)",
-                          "PRAGMA user_version = 1"}) {
+  for (const char* sql :
+       {"CREATE INDEX nodes_by_child ON nodes (owner, field, rank, ord, key_ord)",
+        "CREATE INDEX branches_by_child ON branches (owner, field, key_ord)", "PRAGMA user_version = 1"}) {
     if (std::string e = Exec(sql); !e.empty()) return fail(e);
   }
   static_assert(kStoreVersion == 1, "the pragma above sets the layout's number");
@@ -267,7 +267,8 @@ std::string SqliteStore::FillOrderColumns() {
   } st;
   if (sqlite3_prepare_v2(db_, "SELECT rowid, path, value FROM nodes WHERE rowid > ?1 ORDER BY rowid LIMIT 1000", -1,
                          &st.select, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "UPDATE nodes SET owner = ?3, field = ?4, key_ord = ?5, rank = ?6, ord = ?7 WHERE rowid = ?1",
+      sqlite3_prepare_v2(db_,
+                         "UPDATE nodes SET owner = ?3, field = ?4, key_ord = ?5, rank = ?6, ord = ?7 WHERE rowid = ?1",
                          -1, &st.update, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, kInsertBranch, -1, &st.branch, nullptr) != SQLITE_OK) {
     return Error();

@@ -1,3 +1,5 @@
+#include "sdk/database/sqlite_store.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "sdk/database/sqlite_store.h"
 #include "tests/harness/temp_dir.h"
 
 namespace sdk {
@@ -54,9 +55,18 @@ class SqliteStoreTest : public ::testing::Test {
 TEST_F(SqliteStoreTest, LastByAChildMatchesTheInMemoryOrder) {
   // Ascending: without "p" (g, k), false, true, numbers (ties by key: integer keys first), texts
   // by bytes, objects.
-  Set("board", Json{{"a", {{"p", 3}}}, {"b", {{"p", 3}}}, {"10", {{"p", 3}}}, {"9", {{"p", 3}}},
-                    {"c", {{"p", "x"}}}, {"d", {{"p", "X"}}}, {"e", {{"p", true}}}, {"f", {{"p", false}}},
-                    {"g", {{"q", 1}}}, {"h", {{"p", {{"deep", 1}}}}}, {"i", {{"p", 1e9}}}, {"j", {{"p", -2.5}}},
+  Set("board", Json{{"a", {{"p", 3}}},
+                    {"b", {{"p", 3}}},
+                    {"10", {{"p", 3}}},
+                    {"9", {{"p", 3}}},
+                    {"c", {{"p", "x"}}},
+                    {"d", {{"p", "X"}}},
+                    {"e", {{"p", true}}},
+                    {"f", {{"p", false}}},
+                    {"g", {{"q", 1}}},
+                    {"h", {{"p", {{"deep", 1}}}}},
+                    {"i", {{"p", 1e9}}},
+                    {"j", {{"p", -2.5}}},
                     {"k", 5}});
   struct Case {
     const char* name;
@@ -72,8 +82,7 @@ TEST_F(SqliteStoreTest, LastByAChildMatchesTheInMemoryOrder) {
       {"a tie cut at the limit", Last("p", 6), {"a", "b", "i", "d", "c", "h"}},
       {"every child holding it", Last("p", 11), {"f", "e", "j", "9", "10", "a", "b", "i", "d", "c", "h"}},
       {"one without it", Last("p", 12), {"k", "f", "e", "j", "9", "10", "a", "b", "i", "d", "c", "h"}},
-      {"more than there are", Last("p", 50),
-       {"g", "k", "f", "e", "j", "9", "10", "a", "b", "i", "d", "c", "h"}},
+      {"more than there are", Last("p", 50), {"g", "k", "f", "e", "j", "9", "10", "a", "b", "i", "d", "c", "h"}},
       {"the lowest first", first3, {"g", "k", "f"}},
       {"a child only one holds", Last("q", 2), {"k", "g"}},
       {"a deeper child", Last("p/deep", 1), {"h"}},
@@ -138,14 +147,16 @@ TEST_F(SqliteStoreTest, ALeafRewrittenKeepsItsPlaceAmongItsSiblings) {
 void WriteOldFile(const std::string& file, int version) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  const std::string sql = "CREATE TABLE nodes (path TEXT NOT NULL UNIQUE, value TEXT NOT NULL);"
-                          "INSERT INTO nodes VALUES ('Leaderboard/b/RankingName', '\"Bo\"');"
-                          "INSERT INTO nodes VALUES ('Leaderboard/b/RankingPoint', '20');"
-                          "INSERT INTO nodes VALUES ('Leaderboard/a/RankingPoint', '30');"
-                          "INSERT INTO nodes VALUES ('Leaderboard/a/RankingName', '\"Al\"');"
-                          "INSERT INTO nodes VALUES ('Leaderboard/c/RankingPoint', '10');"
-                          "INSERT INTO nodes VALUES ('top', '\"leaf\"');"
-                          "PRAGMA user_version = " + std::to_string(version) + ";";
+  const std::string sql =
+      "CREATE TABLE nodes (path TEXT NOT NULL UNIQUE, value TEXT NOT NULL);"
+      "INSERT INTO nodes VALUES ('Leaderboard/b/RankingName', '\"Bo\"');"
+      "INSERT INTO nodes VALUES ('Leaderboard/b/RankingPoint', '20');"
+      "INSERT INTO nodes VALUES ('Leaderboard/a/RankingPoint', '30');"
+      "INSERT INTO nodes VALUES ('Leaderboard/a/RankingName', '\"Al\"');"
+      "INSERT INTO nodes VALUES ('Leaderboard/c/RankingPoint', '10');"
+      "INSERT INTO nodes VALUES ('top', '\"leaf\"');"
+      "PRAGMA user_version = " +
+      std::to_string(version) + ";";
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
