@@ -248,7 +248,12 @@ std::string SqliteStore::Migrate() {
   if (std::string e = FillOrderColumns(); !e.empty()) return fail(e);
   for (const char* sql :
        {"CREATE INDEX nodes_by_child ON nodes (owner, field, rank, ord, key_ord)",
-        "CREATE INDEX branches_by_child ON branches (owner, field, key_ord)", "PRAGMA user_version = 1"}) {
+        "CREATE INDEX branches_by_child ON branches (owner, field, key_ord)",
+        // A build from before these columns would add rows the index can't see: its writes fail
+        // instead (its reads still work).
+        "CREATE TRIGGER nodes_keep_order BEFORE INSERT ON nodes WHEN NEW.field IS NULL BEGIN "
+        "SELECT RAISE(ABORT, 'this file is indexed by a newer build, which alone may write it'); END",
+        "PRAGMA user_version = 1"}) {
     if (std::string e = Exec(sql); !e.empty()) return fail(e);
   }
   static_assert(kStoreVersion == 1, "the pragma above sets the layout's number");
@@ -485,7 +490,9 @@ std::optional<SqliteStore::Children> SqliteStore::LastByChild(const std::string&
   const size_t keyStart = at.empty() ? 0 : at.size() + 1;
   // Highest first: the children whose `child` is an object, then those where it is a leaf.
   std::vector<std::string> keys;
+  size_t branches = 0;
   for (sqlite3_stmt* s : {lastBranches_, lastLeaves_}) {
+    if (s == lastLeaves_) branches = keys.size();
     if (keys.size() >= wanted) break;
     Reset reset{s};
     Bind(s, 1, at);
@@ -503,6 +510,20 @@ std::optional<SqliteStore::Children> SqliteStore::LastByChild(const std::string&
   }
   // Fewer hold the child: the ones without it come next, and only the whole node names them.
   if (keys.size() < wanted) return std::nullopt;
+  // An older build's delete leaves the branches table as it was; a branch no longer there is
+  // answered from the whole node.
+  for (size_t i = 0; i < branches; ++i) {
+    const std::string branch = (keyStart ? at + "/" : std::string()) + keys[i] + "/" + child;
+    Bind(anyBelow_, 1, Below(branch));
+    Bind(anyBelow_, 2, BelowEnd(branch));
+    Reset reset{anyBelow_};
+    const int rc = sqlite3_step(anyBelow_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      *error = Error();
+      return std::nullopt;
+    }
+    if (rc == SQLITE_DONE) return std::nullopt;
+  }
   Children children;
   children.reserve(keys.size());
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {

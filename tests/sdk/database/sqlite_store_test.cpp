@@ -193,6 +193,32 @@ TEST(SqliteStoreFileTest, AnOlderFileIsGivenTheIndexAndReadsAsBefore) {
   EXPECT_EQ(Keys(store->Query({"Leaderboard"}, Last("RankingPoint", 3))), (std::vector<std::string>{"b", "a", "c"}));
 }
 
+// A statement run on the file as an older build would run it; its error text, "" when it ran.
+std::string OlderBuildRuns(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  char* message = nullptr;
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  std::string error = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  return error;
+}
+
+TEST(SqliteStoreFileTest, AnOlderBuildMayReadAndDeleteButNotAddRowsTheIndexWouldMiss) {
+  engine::testing::TempDir dir;
+  const std::string file = (dir / "shared.db").string();
+  std::string error;
+  std::unique_ptr<SqliteStore> store = SqliteStore::Open(file, &error);
+  ASSERT_TRUE(store) << error;
+  ASSERT_EQ(store->Set({"board"}, Json{{"a", {{"p", 1}}}, {"b", {{"p", {{"x", 2}}}}}, {"c", {{"p", 3}}}}), "");
+  EXPECT_NE(OlderBuildRuns(file, "INSERT INTO nodes (path, value) VALUES ('board/d/p', '9')").find("newer build"),
+            std::string::npos);
+  // Its delete leaves b listed as holding an object "p": the query still finds it gone.
+  EXPECT_EQ(OlderBuildRuns(file, "DELETE FROM nodes WHERE path = 'board/b/p/x'"), "");
+  EXPECT_EQ(Keys(store->Query({"board"}, Last("p", 2))), (std::vector<std::string>{"a", "c"}));
+}
+
 TEST(SqliteStoreFileTest, ANewerLayoutIsRefusedAndLeftAsItIs) {
   engine::testing::TempDir dir;
   const std::string file = (dir / "newer.db").string();
