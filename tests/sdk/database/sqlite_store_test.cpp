@@ -219,6 +219,32 @@ TEST(SqliteStoreFileTest, AnOlderBuildMayReadAndDeleteButNotAddRowsTheIndexWould
   EXPECT_EQ(Keys(store->Query({"board"}, Last("p", 2))), (std::vector<std::string>{"a", "c"}));
 }
 
+TEST_F(SqliteStoreTest, TheObjectNodesListedAreThoseThatHoldALeaf) {
+  // A branch left listed would send the board's read to the whole node.
+  auto branches = [&] {
+    std::vector<std::string> paths;
+    sqlite3* db = nullptr;
+    sqlite3_open(file_.c_str(), &db);
+    sqlite3_exec(
+        db, "SELECT path FROM branches ORDER BY path",
+        [](void* out, int, char** row, char**) {
+          static_cast<std::vector<std::string>*>(out)->push_back(row[0]);
+          return 0;
+        },
+        &paths, nullptr);
+    sqlite3_close(db);
+    return paths;
+  };
+  Set("a", Json{{"b", {{"c", 1}, {"d", Json::object()}}}, {"e", 2}});
+  EXPECT_EQ(branches(), (std::vector<std::string>{"a", "a/b"})) << "an empty object holds nothing";
+  Set("a/b/c", nullptr);
+  EXPECT_EQ(branches(), std::vector<std::string>{"a"});
+  Set("a/e/f/g", 3);
+  EXPECT_EQ(branches(), (std::vector<std::string>{"a", "a/e", "a/e/f"})) << "a leaf on the way became an object";
+  Set("a", 5);
+  EXPECT_TRUE(branches().empty());
+}
+
 TEST(SqliteStoreFileTest, ANewerLayoutIsRefusedAndLeftAsItIs) {
   engine::testing::TempDir dir;
   const std::string file = (dir / "newer.db").string();
