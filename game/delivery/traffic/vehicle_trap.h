@@ -5,6 +5,7 @@
 
 #include "engine/physics/raycast_hit.h"
 #include "game/base/game_namespace.h"
+#include "game/delivery/road/follow_path.h"
 #include "game/delivery/road/way_detector.h"
 #include "game/shared/path_records.h"
 
@@ -164,7 +165,7 @@ class VehicleTrap : public Behaviour {
   static bool WinScreenShowing();
 
   std::vector<RaycastHit> probeHits_;  // reused by the probe, so a step allocates nothing
-  std::vector<Vector3> worldPoints_;   // reused while a path is built
+  PointsAheadScratch pointsAhead_;      // reused while a path is built
   std::vector<const MovePathInfo*> options_;
 };
 
