@@ -223,8 +223,11 @@ void VehicleTrap::_RotBack() {
 
 void VehicleTrap::_LookFollowPath() {
   const std::vector<Vector3>& path = movePathInfo.movePath;
-  if (!move || path.size() < 2) return;
-  Vector3 target = path[1];
+  if (!move || path.empty()) return;
+  // With one point left it looks at that one: the way back after a turn-back is two points, the
+  // first where the body already stands, so it is gone at once, and the car would crab the rest
+  // of the way with its nose across the centre line.
+  Vector3 target = path.size() >= 2 ? path[1] : path[0];
   target.y = Body()->position().y;
   TurnBodyToward(target);
 }

@@ -121,7 +121,8 @@ class VehicleTrap : public Behaviour {
   // While turning back: the body turns toward the return lane (at 180 degrees per second) until
   // it faces it within the 0.75 facing value; then it drives a two-point path to the lane's entry.
   void _RotBack();
-  // While driving with two or more path points: the body turns toward the second one.
+  // While driving with two or more path points: the body turns toward the second one; with one
+  // left, toward that one.
   void _LookFollowPath();
   // While driving, the car may go (_SecondCanMoveCheck) and the win screen is not showing over a
   // spawned driver: toward the first path point at speed, dropping it within 0.1 units; with the
