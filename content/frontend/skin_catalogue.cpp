@@ -84,7 +84,7 @@ std::unique_ptr<game::PlayerEquipment> MakeItem(const SkinEntry& entry, const Te
   item->buyPrice = kRarityPrice[static_cast<int>(entry.rarity)];
   if (entry.type == EquipmentType::Vehicle) {
     item->pfVehicleModel = templates.Find(PreviewModelName(entry.id));
-    item->previewScale = Vector3(1.2f, 1.2f, 1.2f);
+    item->previewScale = Vector3(0.8f, 0.8f, 0.8f);
   } else {
     const std::string skin = std::string(entry.type == EquipmentType::Hat ? "HeadSkin_" : "BodySkin_") + entry.id;
     const Template* tmpl = templates.Find(skin);

@@ -66,24 +66,33 @@ Image* Quiet(Image* image) {
   return image;
 }
 
+// A padlock: a body and its shackle.
+SpritePtr Padlock(Color color) {
+  ui::Picture p(64, 64);
+  p.Ring({32, 36}, 15, 7, color);
+  p.RoundedRect({12, 6}, {52, 38}, 6, color);
+  return p.ToSprite("padlock");
+}
+
 // A grid cell: the background takes the grid's colour, the icon the item's picture, the veil
-// covers a locked item, the outline marks the equipped one.
+// covers a locked item, the outline marks the equipped one. A cell without an item keeps its
+// dim padlock (lockIcon) and no veil.
 void BuildCell(GameObject& root) {
   EnsureRectTransform(&root)->SetSizeDelta({kCell, kCell});
   root.SetLayer(kUILayer);
   auto* cell = root.AddComponent<game::UISkinButton>();
   cell->selectOutline = Quiet(ui::Panel("Outline", root.transform(), {0, 0}, {kCell + 16, kCell + 16}, kGold));
   cell->selectOutline->SetEnabled(false);
-  cell->buttonBG = ui::Panel("Background", root.transform(), {0, 0}, {kCell, kCell}, Color(0.9f, 0.9f, 0.92f, 1));
+  cell->buttonBG = ui::Panel("Background", root.transform(), {0, 0}, {kCell, kCell}, Color(0.5f, 0.52f, 0.58f, 1));
   cell->button = cell->buttonBG->gameObject()->AddComponent<Button>();
   cell->buttonIcon = Quiet(ui::Panel("Icon", root.transform(), {0, 0}, {kCell - 24, kCell - 24}, Color::white()));
   cell->buttonIcon->SetSprite(nullptr);
-  cell->lockFade = Quiet(ui::Panel("Locked", root.transform(), {0, 0}, {kCell, kCell}, Color(0.05f, 0.05f, 0.1f, 0.6f)))->gameObject();
-  cell->lockIcon = Quiet(ui::Panel("LockIcon", root.transform(), {0, 0}, {60, 60}, Color(1, 1, 1, 0.9f)));
-  Image* padlock = Quiet(ui::Panel("Padlock", cell->lockFade->transform(), {0, -5}, {56, 46}, Color(0.95f, 0.95f, 0.95f, 1)));
-  ui::Picture shackle(64, 64);
-  shackle.Ring({32, 26}, 20, 8, Color::white());
-  Quiet(ui::Panel("Shackle", padlock->transform(), {0, 30}, {50, 50}, Color::white()))->SetSprite(shackle.ToSprite("padlock_shackle"));
+  cell->lockIcon = Quiet(ui::Panel("LockIcon", root.transform(), {0, 0}, {56, 56}, Color(1, 1, 1, 0.35f)));
+  cell->lockIcon->SetSprite(Padlock(Color::white()));
+  Image* veil = Quiet(ui::Panel("Locked", root.transform(), {0, 0}, {kCell, kCell}, Color(0.05f, 0.05f, 0.1f, 0.55f)));
+  Quiet(ui::Panel("Padlock", veil->transform(), {38, -38}, {52, 52}, Color::white()))->SetSprite(Padlock(Color::white()));
+  cell->lockFade = veil->gameObject();
+  cell->lockFade->SetActive(false);
 }
 
 // The driver on its turntable: hips, spine, head and torso as in the delivery scene's driver,
@@ -116,12 +125,12 @@ void BuildPreviewRig(game::UISkinShopMenu* shop, RectTransform* window) {
   GameObject* holder = Child(vehicleTurntable->transform(), "Vehicle");
   shop->vehicleRotatePoint = vehicleTurntable->transform();
   shop->vehicle = holder;
-  shop->defaultRotation = Vector3(0, 150, 0);
+  shop->defaultRotation = Vector3(0, 210, 0);  // three quarters toward the camera
   shop->characterRotatePoint->SetEulerAngles(shop->defaultRotation);
   shop->vehicleRotatePoint->SetEulerAngles(shop->defaultRotation);
 
-  GameObject* eye = Child(rig->transform(), "PreviewCamera", {0, 1.35f, -3.6f});
-  eye->transform()->SetEulerAngles({8, 0, 0});
+  GameObject* eye = Child(rig->transform(), "PreviewCamera", {0, 0.93f, -4.6f});
+  eye->transform()->SetEulerAngles({6, 0, 0});
   auto* camera = eye->AddComponent<Camera>();
   camera->SetFieldOfView(30);
   camera->SetDepth(1);  // after the menu camera, so over the menu's canvases
@@ -275,7 +284,11 @@ void BuildSkinShopPage(game::UISkinShopMenu* shop, Transform* menuTransform, But
   shop->buttonBack = MakeButton(t, "Back", {-400, 850}, {220, 110}, "Back", 44);
   auto* money = t->gameObject()->AddComponent<game::MoneyFrameUI>();
   money->m_moneyData = shop->moneyDisplayData;
-  money->m_cashValue = Caption(t, "Cash", {380, 860}, {280, 80}, "", 46, kGold);
+  ui::Picture note(96, 64);
+  note.RoundedRect({4, 8}, {92, 56}, 8, Color(0.3f, 0.7f, 0.35f, 1));
+  note.Disc({48, 32}, 14, Color(0.75f, 0.95f, 0.75f, 1));
+  Quiet(ui::Panel("CashIcon", t, {250, 860}, {72, 48}, Color::white()))->SetSprite(note.ToSprite("cash_note"));
+  money->m_cashValue = Caption(t, "Cash", {400, 860}, {220, 80}, "", 46, kGold);
   Button* ad = MakeButton(t, "WatchAd", {360, 755}, {320, 90}, "Ad  +" + game::FormatN0(static_cast<int>(shop->adWatchReward)), 40);
   ad->GetComponent<Image>()->SetColor(Color(0.55f, 0.3f, 0.75f, 1));
   ad->onClick.Add([shop] { shop->WatchAd(); }, shop);
