@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -166,6 +167,34 @@ TEST_F(SkinShopRunTest, ThePreviewCameraRunsOnlyWhileTheShopIsOnScreen) {
   ViewManager::HideSkinShop();
   tw.Step(40);
   EXPECT_FALSE(camera->enabled());
+}
+
+TEST_F(SkinShopRunTest, TheHintShowsFromLevelTwoUntilTheFreeHatIsTaken) {
+  struct Case {
+    int highest;
+    int done;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 0, false}, Case{2, 1, false}, Case{2, 0, true}}) {
+    SCOPED_TRACE(c.highest * 10 + c.done);
+    engine::testing::TestWorld world;
+    Configure(world.world());
+    engine::Prefs::SetInt(kHighestLevelPrefKey, c.highest);
+    engine::Prefs::SetInt("SkinStoreTutorial", c.done);
+    StartGame(world.world(), GameStart{0, "MainMenu"});
+    world.Step(3);
+    engine::GameObject* hint = engine::GameObject::Find("SkinShopOpenTutorial");
+    EXPECT_EQ(hint != nullptr, c.shown);
+    if (!hint) continue;
+    auto* focus = hint->transform()->GetChild(0)->GetComponent<engine::RectTransform>();
+    float low = focus->anchoredPosition().y, high = low;
+    for (int frame = 0; frame < 40; ++frame) {  // bounces of 0.25 s each way
+      world.Step();
+      low = std::min(low, focus->anchoredPosition().y);
+      high = std::max(high, focus->anchoredPosition().y);
+    }
+    EXPECT_NEAR(high - low, 100, 2);
+  }
 }
 
 TEST_F(SkinShopRunTest, FromLevelTwoTheHintLeadsToTheFreeHatOnce) {
