@@ -24,8 +24,10 @@ void BM_SkinShopPreviewFrame(benchmark::State& state) {
     state.SkipWithError("the skin shop did not load");
     return;
   }
-  game::ViewManager::Show<game::UISkinShopMenu>();
-  shop->SetPreviewEquip(static_cast<int>(state.range(0)));
+  if (state.range(0) >= 0) {
+    game::ViewManager::Show<game::UISkinShopMenu>();
+    shop->SetPreviewEquip(static_cast<int>(state.range(0)));
+  }
   tw.Step(60);
 
   constexpr int kFrames = 10000;
@@ -38,6 +40,6 @@ void BM_SkinShopPreviewFrame(benchmark::State& state) {
   const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
   allocations.Report(state, frames);
 }
-BENCHMARK(BM_SkinShopPreviewFrame)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkinShopPreviewFrame)->Arg(-1)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
