@@ -11,8 +11,9 @@ namespace {
 
 using namespace engine;
 
-// The main menu headless with the skin shop open and its preview turning (the driver, then the
-// vehicle); 10,000 frames per iteration after a second of warm-up, once the shop has slid in.
+// The main menu headless with the skin shop open and its preview turning (argument 0: the driver,
+// 2: the vehicle), against the menu with the shop slid away (-1); 10,000 frames per iteration
+// after a second of warm-up, once the shop has slid in.
 void BM_SkinShopPreviewFrame(benchmark::State& state) {
   engine::testing::TestWorld tw;
   content::RegisterContent(tw.world());
