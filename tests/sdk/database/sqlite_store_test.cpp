@@ -255,5 +255,25 @@ TEST(SqliteStoreFileTest, ANewerLayoutIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(UserVersion(file), 2);
 }
 
+TEST(SqliteStoreFileTest, ACurrentFileOpensAndReadsWhileAnotherConnectionIsWriting) {
+  engine::testing::TempDir dir;
+  const std::string file = (dir / "busy.db").string();
+  std::string error;
+  ASSERT_TRUE(SqliteStore::Open(file, &error)) << error;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> writing(writer, [](sqlite3* db) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return sqlite3_close(db);
+  });
+  std::unique_ptr<SqliteStore> reader = SqliteStore::Open(file, &error);
+  ASSERT_TRUE(reader) << error;
+  EXPECT_TRUE(reader->Get({}, &error).is_null());
+  EXPECT_EQ(error, "");
+  writing.reset();
+  EXPECT_EQ(reader->Set({"a"}, 1), "") << "and writes once the other is done";
+}
+
 }  // namespace
 }  // namespace sdk
