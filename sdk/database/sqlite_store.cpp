@@ -499,7 +499,11 @@ SqliteStore::Children SqliteStore::Query(const DatabasePath& path, const QuerySp
     DatabaseValue node = GetLocked(at, &e);
     if (e.empty()) children = OrderChildren(node, query);
   }
-  Exec("COMMIT");
+  // A transaction left open would make every later write of this connection fail.
+  if (std::string end = Exec("COMMIT"); !end.empty()) {
+    Exec("ROLLBACK");
+    if (e.empty()) e = end;
+  }
   if (!e.empty()) {
     if (error) *error = e;
     return {};
