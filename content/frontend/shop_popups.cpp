@@ -66,6 +66,21 @@ SpritePtr OfferPicture(const std::string& name, Color color, bool sale) {
   return p.ToSprite(name);
 }
 
+// The shops' pictures: content, drawn once and never changed.
+struct ShopSprites {
+  SpritePtr offerNormal = OfferPicture("noads_offer", kGreen, false);
+  SpritePtr offerSale = OfferPicture("noads_offer_sale", kSale, true);
+  SpritePtr bought = Face("noads_bought", kBought, false, true);
+  SpritePtr shopSale = Face("noads_shop_sale", kSale, true, false);
+  SpritePtr shop = Face("noads_shop", kGreen, false, false);
+  SpritePtr mainSale = Face("noads_main_sale", kSale, true, false);
+  SpritePtr main = Face("noads_main", kGreen, false, false);
+};
+const ShopSprites& Sprites() {
+  static const ShopSprites sprites;
+  return sprites;
+}
+
 // Every purchase button of the scene. The store tells each button of a product about every
 // outcome of that product, so only the first button made for a product reports to the manager:
 // an outcome is handled once, whichever button started it, and that first button is also the
@@ -132,7 +147,7 @@ NoAdsButtons StorePage(Transform* t, Purchases& purchases, float top, bool noAds
   buttons.normal = purchases.Buy(t, "NoAdsNormal", {noAdsInOnePlace ? 0.0f : -205.0f, y}, {380, 150},
                                  kNoAdsNormalProduct, "No Ads " + Purchases::Price(kNoAdsNormalProduct));
   buttons.sale = purchases.Buy(t, "NoAdsSale", {noAdsInOnePlace ? 0.0f : 205.0f, y}, {380, 150}, kNoAdsSaleProduct,
-                               "Sale " + Purchases::Price(kNoAdsSaleProduct));
+                               "No Ads " + Purchases::Price(kNoAdsSaleProduct));
   return buttons;
 }
 
@@ -161,8 +176,8 @@ void CashShop(game::UICashShop* shop, const ScreenSounds& sounds) {
 void NoAdsOffer(game::UINoAds* popup, Purchases& purchases) {
   Transform* t = popup->transform();
   Image* picture = ui::Panel("Picture", t, {0, 220}, {330, 330}, Color::white());
-  popup->noAdsNormalSprite = OfferPicture("noads_offer", kGreen, false);
-  popup->noAdsSaleSprite = OfferPicture("noads_offer_sale", kSale, true);
+  popup->noAdsNormalSprite = Sprites().offerNormal;
+  popup->noAdsSaleSprite = Sprites().offerSale;
   picture->SetSprite(popup->noAdsNormalSprite);
   popup->noAdsImage = picture;
 
@@ -211,12 +226,12 @@ void FillShopPopups(const ShopPopups& shops, game::UIMainMenu* menu, game::Check
   saleButton->SetColor(Color::white());  // the pictures carry the colour
   manager->noAds = shopButtons.sale->gameObject();
   manager->noadsdone = saleButton;
-  manager->noadsdoneSprite = Face("noads_bought", kBought, false, true);
+  manager->noadsdoneSprite = Sprites().bought;
   manager->cashExchangeTutorial = hint->gameObject();
 
   sale->noadsshop = saleButton;
-  sale->saleSpriteShop = Face("noads_shop_sale", kSale, true, false);
-  sale->noSaleSpriteShop = Face("noads_shop", kGreen, false, false);
+  sale->saleSpriteShop = Sprites().shopSale;
+  sale->noSaleSpriteShop = Sprites().shop;
   sale->noAdsPurchased = manager->noadsdoneSprite;
   sale->countDownText = countDown;
   saleButton->SetSprite(sale->noSaleSpriteShop);
@@ -224,8 +239,8 @@ void FillShopPopups(const ShopPopups& shops, game::UIMainMenu* menu, game::Check
     Image* mainButton = menu->buttonNoAds->GetComponent<Image>();
     mainButton->SetColor(Color::white());
     sale->noadsmain = mainButton;
-    sale->saleSpriteMain = Face("noads_main_sale", kSale, true, false);
-    sale->noSaleSpriteMain = Face("noads_main", kGreen, false, false);
+    sale->saleSpriteMain = Sprites().mainSale;
+    sale->noSaleSpriteMain = Sprites().main;
     mainButton->SetSprite(sale->noSaleSpriteMain);
     manager->noAdsObj = menu->buttonNoAds->gameObject();
   }
