@@ -155,19 +155,19 @@ void CashShop(game::UICashShop* shop, const ScreenSounds& sounds) {
   Transform* t = shop->transform();
   shop->moneyDisplayData = Assets::Load<game::MoneyDisplayData>(kMoneyData);
   shop->rewardAudio = sounds.cash;
-  Line(t, "Rate", {0, 360}, "1 coin = 1,000 cash", 44, kInk);
-  float y = 220;
+  Line(t, "Rate", {0, 365}, "1 coin = 1,000 cash", 44, kInk);
+  float y = 250;
   for (int coins : kCoinExchanges) {
     const std::string cash = std::to_string(coins) + ",000";
     Button* exchange = Plain(t, "Exchange" + std::to_string(coins), {0, y}, std::to_string(coins) +
                              (coins == 1 ? " coin" : " coins") + "  >  " + cash + " cash", {640, 120});
     exchange->onClick.Add([shop, coins] { shop->CoinToCash(coins); }, shop);
-    y -= 145;
+    y -= 135;
   }
   Button* ad = Plain(t, "WatchAd", {0, y - 10}, "Watch an ad", {640, 120});
   ad->GetComponent<Image>()->SetColor(Color(0.25f, 0.45f, 0.8f, 1));
   ad->onClick.Add([shop] { shop->PlayAds(); }, shop);
-  Image* notice = ui::Panel("InsufficientBalance", t, {0, y - 160}, {700, 110}, Color(0.75f, 0.2f, 0.18f, 1));
+  Image* notice = ui::Panel("InsufficientBalance", t, {0, y - 135}, {700, 100}, Color(0.75f, 0.2f, 0.18f, 1));
   Line(notice->transform(), "Text", {0, 0}, "Not enough coins", 42, Color::white());
   notice->gameObject()->SetActive(false);
   shop->InsufficientBalance = notice->gameObject();

@@ -212,5 +212,18 @@ TEST_F(MainMenuTest, OnASaleDayTheNoAdsOfferShowsTheSale) {
   CheckSaleDate::IsSaleDay = false;
 }
 
+TEST_F(MainMenuTest, ANoAdsPurchaseGoesBackToTheMenuAndShowsItBought) {
+  Open(1);
+  menu->buttonShopNew->onClick.Invoke();
+  auto* shop = ViewManager::GetView<UIShopNew>();
+  shop->buttonNoAdsSale->onClick.Invoke();
+  tw.Step(2);
+  EXPECT_EQ(engine::Prefs::GetInt("NoAds", 0), 1);
+  EXPECT_EQ(ViewManager::Instance()->_currentView.get(), menu);
+  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(shop->buttonNoAdsSale->interactable());
+  EXPECT_FALSE(menu->buttonNoAds->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace content
