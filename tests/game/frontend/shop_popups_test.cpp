@@ -11,6 +11,7 @@
 #include "game/foundation/audio_system.h"
 #include "game/foundation/money_flow_log.h"
 #include "game/frontend/shops/shop_popups.h"
+#include "game/services/ads_manager.h"
 #include "game/services/check_sale_date.h"
 #include "tests/harness/test_world.h"
 
@@ -113,6 +114,20 @@ TEST(CashShopTest, AnAmountBelowOneOrPastTheCashRangeIsRefused) {
     EXPECT_TRUE(s.tw.log().Contains("UICashShop", LogLevel::Error)) << c.value;
     EXPECT_FALSE(s.shop->InsufficientBalance->activeSelf()) << c.value;
   }
+}
+
+class CountingAds : public AdsManager {
+ public:
+  int interstitials = 0;
+  void ShowInterstitialAd() override { ++interstitials; }
+};
+
+TEST(CashShopTest, TheAdButtonShowsAnInterstitialWhenThereIsAnAdsManager) {
+  CashShopScene s(0, 0);
+  s.shop->PlayAds();  // none yet: nothing
+  auto* ads = GameObject::Create("AdsManager")->AddComponent<CountingAds>();
+  s.shop->PlayAds();
+  EXPECT_EQ(ads->interstitials, 1);
 }
 
 // The no-ads popup and the new shop side by side, as the sale check left IsSaleDay.
