@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Recording{"level5.input", 5, 1200, "end of the road reached, puzzle m01 done, puzzle cash 2000"},
                       // customers over the town with junction choices, the last one's puzzle won
                       // on the way (written by ks_record_level)
+                      Recording{"level15.input", 15, 7200, "end of the road reached, puzzle m04 done, puzzle cash 2000"},
                       Recording{"level20.input", 20, 7200, "end of the road reached, puzzle m05 done, puzzle cash 2000"},
                       Recording{"level25.input", 25, 7200, "end of the road reached, puzzle m07 done, puzzle cash 2000"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });

@@ -10,6 +10,7 @@
 #include "game/delivery/following/delivery_movement.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_ui_manager.h"
+#include "game/delivery/traffic/road_pass/road_pass_duck_trap.h"
 #include "game/delivery/traffic/road_pass/road_pass_duck_trap_hit.h"
 #include "game/delivery/triggers/trap_hit.h"
 #include "game/delivery/triggers/way3_trap.h"
@@ -21,6 +22,7 @@
 #include "game/puzzles/road_crossing/m05_figures.h"
 #include "game/puzzles/shared/m05_move.h"
 #include "game/puzzles/shared/puzzle_ui.h"
+#include "game/services/ads_manager.h"
 
 namespace content::driving {
 
@@ -37,9 +39,21 @@ Vector2 ScreenOf(const GameObject& go) {
   return {p.x, p.y};
 }
 
+void Press(LevelDrive& drive, Vector2 at) {
+  drive.world().input().Down(engine::Time::frameCount() + 1, 0, at);
+  drive.Step();
+  drive.world().input().Up(engine::Time::frameCount() + 1, 0, at);
+  drive.Step();
+}
+
 // One press and release with the driving finger's id, the finger lifted: down in the next frame,
-// up in the one after.
+// up in the one after. The idle banner, which comes up over everything after a while with no
+// finger down, is closed first, as a player would.
 void Tap(LevelDrive& drive, Vector2 at) {
+  const game::AdsManager* ads = game::AdsManager::Instance();
+  if (ads && ads->AFKBannerUI && ads->AFKBannerUI->activeInHierarchy()) {
+    if (engine::Transform* close = ads->AFKBannerUI->transform()->Find("AFKClose")) Press(drive, ScreenOf(*close->gameObject()));
+  }
   drive.world().input().Down(engine::Time::frameCount() + 1, 0, at);
   drive.Step();
   drive.world().input().Up(engine::Time::frameCount() + 1, 0, at);
@@ -66,6 +80,65 @@ GameObject* FindIn(const Scene& scene, const char* path, std::string& failure) {
   GameObject* go = scene.Find(path);
   if (!go) failure = std::string("no ") + path + " in " + scene.name();
   return go;
+}
+
+// A player's eye on the ducks, which walk back and forth across some roads.
+constexpr float kKerb = 5;         // how far to either side a duck is watched
+constexpr float kLook = 10;        // and how far ahead
+constexpr float kBehind = -1.6f;   // and behind: the vehicle's rear, with a duck's length
+constexpr float kCommitted = 3;    // a duck nearer than this ahead is driven past, never stopped for
+constexpr float kPath = 1.6f;      // half the width a duck on its way is kept out of while it comes
+constexpr float kSweep = 1.2f;     // half the width the vehicle sweeps, with a duck's
+constexpr float kSettingOff = 1;   // seconds left of a duck's wait that count as setting off
+constexpr float kDuckSpeed = 2;    // units a second
+constexpr float kDriveOff = 1.5f;  // seconds a vehicle stopped on a crossing needs to clear it
+
+// Each duck near the vehicle, at its place in the vehicle's frame (x across, z ahead), with its
+// heading there.
+template <class Visit>
+void ForDucksNear(const engine::Transform& vehicle, Visit visit) {
+  const engine::Quaternion toLocal = engine::Quaternion::Inverse(vehicle.rotation());
+  for (const game::RoadPassDuckTrap* duck : GameObject::FindObjectsOfType<game::RoadPassDuckTrap>()) {
+    const engine::Transform* body = duck->meshContainer ? duck->meshContainer.get() : duck->transform();
+    const engine::Vector3 at = toLocal * (body->position() - vehicle.position());
+    if (std::fabs(at.x) > kKerb || at.z > kLook || at.z < kBehind) continue;
+    visit(*duck, at, toLocal * body->forward());
+  }
+}
+
+// Whether a duck crosses, or is about to cross, the road some way ahead of the vehicle, as a
+// player would see it: one walking toward or in the vehicle's path, or one waiting at the kerb
+// that is about to set off. Ducks already close are driven past.
+bool DuckAhead(const engine::Transform& vehicle) {
+  bool ahead = false;
+  ForDucksNear(vehicle, [&](const game::RoadPassDuckTrap& duck, engine::Vector3 at, engine::Vector3 heading) {
+    if (at.z < kCommitted) return;
+    if (duck.move) {
+      const bool leaving = std::fabs(at.x) > kPath && at.x * heading.x > 0;
+      ahead = ahead || !leaving;
+    } else {
+      ahead = ahead || duck.curDelay < kSettingOff;
+    }
+  });
+  return ahead;
+}
+
+// Whether a vehicle stopped on a duck crossing (by a customer) can drive off now: no duck near
+// it is in its way or reaches its way within kDriveOff.
+bool ClearToDriveOff(const engine::Transform& vehicle) {
+  bool clear = true;
+  ForDucksNear(vehicle, [&](const game::RoadPassDuckTrap& duck, engine::Vector3 at, engine::Vector3 heading) {
+    if (at.z > kCommitted) return;
+    const float walk = (std::fabs(at.x) - kSweep) / kDuckSpeed;  // to the vehicle's way
+    if (walk <= 0) {
+      clear = false;
+    } else if (duck.move) {
+      clear = clear && !(at.x * heading.x < 0 && walk < kDriveOff);
+    } else {
+      clear = clear && duck.curDelay + walk >= kDriveOff;
+    }
+  });
+  return clear;
 }
 
 // The robber: a throw each time the marker is in the zone, then the marker's recovery, until
@@ -225,12 +298,15 @@ bool TakeOffer(LevelDrive& drive, PuzzlePlay& play) {
     return false;
   }
   play.puzzleWon = true;
+  // The vehicle waits where the customer stopped it: a player who sees ducks crossing there
+  // returns to the run once they have gone by.
+  const engine::Transform* vehicle = drive.follower().transform();
+  WaitFor(drive, [&] { return ClearToDriveOff(*vehicle); }, 10);
   Tap(drive, last);
   if (!WaitFor(drive, [&] { return !offer->puzzlePlaying() && !engine::Scenes::GetSceneByName(play.puzzle); }, 3)) {
     play.failure = "done did not take the run back";
     return false;
   }
-  Steps(drive, 10);
   drive.FingerDown();
   return true;
 }
@@ -271,7 +347,8 @@ PuzzlePlay PlayWithPuzzle(LevelDrive& drive, engine::InputRecorder& recorder, co
       }
     }
     const int next = engine::Time::frameCount() + 1;
-    const bool paused = std::any_of(pauses.begin(), pauses.end(), [&](const Pause& p) { return next >= p.from && next < p.from + p.frames; });
+    const bool paused = DuckAhead(*vehicle) ||
+                        std::any_of(pauses.begin(), pauses.end(), [&](const Pause& p) { return next >= p.from && next < p.from + p.frames; });
     if (paused && drive.fingerDown()) drive.FingerUp();
     if (!paused && !drive.fingerDown()) drive.FingerDown();
   };
