@@ -17,7 +17,8 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: ks_record_level LEVEL FILE   (LEVEL 1 to %d, a level with a puzzle customer)\n", content::kMap0Levels);
+  std::fprintf(stderr, "usage: ks_record_level LEVEL FILE   (LEVEL 1 to %d, a level with a puzzle customer)\n",
+               content::kMap0Levels);
   return 2;
 }
 
@@ -42,9 +43,12 @@ Attempt Play(int level, const std::vector<content::driving::Pause>& pauses) {
 
 int Write(int level, const std::string& puzzle, const Attempt& done, const char* path) {
   std::string text = done.recorder.ToText();
-  const std::string about = "# Level " + std::to_string(level) + " of map0, written by ks_record_level: the throttle held along the planned\n" +
-                            "# route, a swipe at each junction it turns at, a wait where traffic would hit, the offer of\n# puzzle " +
-                            puzzle + " taken (OK), the puzzle won and done pressed, then on to the end of the road.\n# " + done.summary + "\n";
+  const std::string about =
+      "# Level " + std::to_string(level) +
+      " of map0, written by ks_record_level: the throttle held along the planned\n" +
+      "# route, a swipe at each junction it turns at, a wait where traffic would hit, the offer of\n# puzzle " +
+      puzzle + " taken (OK), the puzzle won and done pressed, then on to the end of the road.\n# " + done.summary +
+      "\n";
   text.insert(text.find('\n') + 1, about);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file << text;
@@ -73,8 +77,9 @@ int main(int argc, char** argv) {
     if (!customer.puzzleID.empty()) puzzle = customer.puzzleID;
   }
   if (puzzle.empty() || !content::driving::PuzzlePlayable(puzzle)) {
-    std::fprintf(stderr, "ks_record_level: level %d has %s\n", level,
-                 puzzle.empty() ? "no puzzle customer" : ("puzzle " + puzzle + ", which this tool cannot play").c_str());
+    std::fprintf(
+        stderr, "ks_record_level: level %d has %s\n", level,
+        puzzle.empty() ? "no puzzle customer" : ("puzzle " + puzzle + ", which this tool cannot play").c_str());
     return 1;
   }
 
@@ -85,10 +90,11 @@ int main(int argc, char** argv) {
   for (int attempt = 0;; ++attempt) {
     const Attempt tried = Play(level, pauses);
     if (tried.play.firstCrashFrame < 0) {
-      if (!tried.play.failure.empty() || !tried.play.puzzleWon || tried.play.drive.delivered != tried.play.drive.customers) {
+      if (!tried.play.failure.empty() || !tried.play.puzzleWon ||
+          tried.play.drive.delivered != tried.play.drive.customers) {
         std::fprintf(stderr, "ks_record_level: level %d: %s\n%s\nroute:\n%s", level,
-                     tried.play.failure.empty() ? "a package was left" : tried.play.failure.c_str(), tried.summary.c_str(),
-                     tried.play.drive.route.c_str());
+                     tried.play.failure.empty() ? "a package was left" : tried.play.failure.c_str(),
+                     tried.summary.c_str(), tried.play.drive.route.c_str());
         return 1;
       }
       return Write(level, puzzle, tried, argv[2]);
@@ -109,8 +115,8 @@ int main(int argc, char** argv) {
                    tried.play.firstCrashFrame, tried.play.crash.c_str(), tried.summary.c_str());
       return 1;
     }
-    std::printf("crash at frame %d (%s): a wait of %d frames from frame %d\n", tried.play.firstCrashFrame, tried.play.crash.c_str(),
-                better->frames, better->from);
+    std::printf("crash at frame %d (%s): a wait of %d frames from frame %d\n", tried.play.firstCrashFrame,
+                tried.play.crash.c_str(), better->frames, better->from);
     pauses.push_back(*better);
   }
 }

@@ -16,10 +16,10 @@
 #include "game/delivery/triggers/way3_trap.h"
 #include "game/puzzles/cat_paw/m07_level_manager.h"
 #include "game/puzzles/cat_paw/m07_paws.h"
+#include "game/puzzles/road_crossing/m05_figures.h"
 #include "game/puzzles/robber/m04_bar.h"
 #include "game/puzzles/robber/m04_figures.h"
 #include "game/puzzles/robber/m04_level_manager.h"
-#include "game/puzzles/road_crossing/m05_figures.h"
 #include "game/puzzles/shared/m05_move.h"
 #include "game/puzzles/shared/puzzle_ui.h"
 #include "game/services/ads_manager.h"
@@ -39,6 +39,8 @@ Vector2 ScreenOf(const GameObject& go) {
   return {p.x, p.y};
 }
 
+// One press and release with the driving finger's id, the finger lifted: down in the next frame,
+// up in the one after.
 void Press(LevelDrive& drive, Vector2 at) {
   drive.world().input().Down(engine::Time::frameCount() + 1, 0, at);
   drive.Step();
@@ -46,18 +48,15 @@ void Press(LevelDrive& drive, Vector2 at) {
   drive.Step();
 }
 
-// One press and release with the driving finger's id, the finger lifted: down in the next frame,
-// up in the one after. The idle banner, which comes up over everything after a while with no
-// finger down, is closed first, as a player would.
+// A press, after closing the idle banner, which comes up over everything after a while with no
+// finger down, as a player would.
 void Tap(LevelDrive& drive, Vector2 at) {
   const game::AdsManager* ads = game::AdsManager::Instance();
   if (ads && ads->AFKBannerUI && ads->AFKBannerUI->activeInHierarchy()) {
-    if (engine::Transform* close = ads->AFKBannerUI->transform()->Find("AFKClose")) Press(drive, ScreenOf(*close->gameObject()));
+    if (engine::Transform* close = ads->AFKBannerUI->transform()->Find("AFKClose"))
+      Press(drive, ScreenOf(*close->gameObject()));
   }
-  drive.world().input().Down(engine::Time::frameCount() + 1, 0, at);
-  drive.Step();
-  drive.world().input().Up(engine::Time::frameCount() + 1, 0, at);
-  drive.Step();
+  Press(drive, at);
 }
 
 bool WaitFor(LevelDrive& drive, const std::function<bool()>& done, float seconds) {
@@ -73,7 +72,8 @@ void Steps(LevelDrive& drive, int frames) {
 }
 
 void Wait(LevelDrive& drive, float seconds) {
-  WaitFor(drive, [] { return false; }, seconds);
+  WaitFor(
+      drive, [] { return false; }, seconds);
 }
 
 GameObject* FindIn(const Scene& scene, const char* path, std::string& failure) {
@@ -154,13 +154,15 @@ bool PlayRobber(LevelDrive& drive, Scene& scene, std::string& failure) {
       failure = "the time ran out with " + std::to_string(game::m04_batonFly::_currentHit) + " hits";
       return false;
     }
-    if (!WaitFor(drive, [&] { return !check || check->_correctPointTouch; }, 5)) {
+    if (!WaitFor(
+            drive, [&] { return !check || check->_correctPointTouch; }, 5)) {
       failure = "the marker never reached the zone";
       return false;
     }
     if (!check) continue;
     Tap(drive, ScreenOf(*button));
-    WaitFor(drive, [] { return game::m04_levelManager::_victory; }, game::m04_checkCorrect::kRecovery + 0.1f);
+    WaitFor(
+        drive, [] { return game::m04_levelManager::_victory; }, game::m04_checkCorrect::kRecovery + 0.1f);
   }
   return true;
 }
@@ -259,13 +261,15 @@ bool TakeOffer(LevelDrive& drive, PuzzlePlay& play) {
   }
   if (drive.fingerDown()) drive.FingerUp();
   drive.Step();
-  if (!WaitFor(drive, [&] { return offer->okBttn && offer->okBttn->activeInHierarchy(); }, 5)) {
+  if (!WaitFor(
+          drive, [&] { return offer->okBttn && offer->okBttn->activeInHierarchy(); }, 5)) {
     play.failure = "the offer's OK never came";
     return false;
   }
   Tap(drive, ScreenOf(*offer->okBttn));
   Scene* scene = nullptr;
-  if (!WaitFor(drive, [&] { return (scene = engine::Scenes::GetSceneByName(play.puzzle)) != nullptr; }, 2)) {
+  if (!WaitFor(
+          drive, [&] { return (scene = engine::Scenes::GetSceneByName(play.puzzle)) != nullptr; }, 2)) {
     play.failure = "OK loaded no scene " + play.puzzle;
     return false;
   }
@@ -287,12 +291,15 @@ bool TakeOffer(LevelDrive& drive, PuzzlePlay& play) {
   const engine::Ref<GameObject> button = done;
   Vector2 last = ScreenOf(*done);
   int still = 0;
-  const bool rests = WaitFor(drive, [&] {
-    const Vector2 at = ScreenOf(*button);
-    still = at.x == last.x && at.y == last.y ? still + 1 : 0;
-    last = at;
-    return still >= 10 && at.y > 0 && at.y < 1920;
-  }, 10);
+  const bool rests = WaitFor(
+      drive,
+      [&] {
+        const Vector2 at = ScreenOf(*button);
+        still = at.x == last.x && at.y == last.y ? still + 1 : 0;
+        last = at;
+        return still >= 10 && at.y > 0 && at.y < 1920;
+      },
+      10);
   if (!rests) {
     play.failure = "the victory panel never came";
     return false;
@@ -301,9 +308,11 @@ bool TakeOffer(LevelDrive& drive, PuzzlePlay& play) {
   // The vehicle waits where the customer stopped it: a player who sees ducks crossing there
   // returns to the run once they have gone by.
   const engine::Transform* vehicle = drive.follower().transform();
-  WaitFor(drive, [&] { return ClearToDriveOff(*vehicle); }, 10);
+  WaitFor(
+      drive, [&] { return ClearToDriveOff(*vehicle); }, 10);
   Tap(drive, last);
-  if (!WaitFor(drive, [&] { return !offer->puzzlePlaying() && !engine::Scenes::GetSceneByName(play.puzzle); }, 3)) {
+  if (!WaitFor(
+          drive, [&] { return !offer->puzzlePlaying() && !engine::Scenes::GetSceneByName(play.puzzle); }, 3)) {
     play.failure = "done did not take the run back";
     return false;
   }
@@ -329,7 +338,8 @@ std::string TrapsNear(engine::Vector3 at) {
 
 bool PuzzlePlayable(const std::string& puzzleID) { return PlayerOf(puzzleID) != nullptr; }
 
-PuzzlePlay PlayWithPuzzle(LevelDrive& drive, engine::InputRecorder& recorder, const std::vector<Pause>& pauses, float maxSeconds) {
+PuzzlePlay PlayWithPuzzle(LevelDrive& drive, engine::InputRecorder& recorder, const std::vector<Pause>& pauses,
+                          float maxSeconds) {
   PuzzlePlay play;
   drive.world()->input().SetEventListener(recorder.Listener());
   const engine::Transform* vehicle = drive.follower().transform();
@@ -347,8 +357,9 @@ PuzzlePlay PlayWithPuzzle(LevelDrive& drive, engine::InputRecorder& recorder, co
       }
     }
     const int next = engine::Time::frameCount() + 1;
-    const bool paused = DuckAhead(*vehicle) ||
-                        std::any_of(pauses.begin(), pauses.end(), [&](const Pause& p) { return next >= p.from && next < p.from + p.frames; });
+    const bool paused = DuckAhead(*vehicle) || std::any_of(pauses.begin(), pauses.end(), [&](const Pause& p) {
+                          return next >= p.from && next < p.from + p.frames;
+                        });
     if (paused && drive.fingerDown()) drive.FingerUp();
     if (!paused && !drive.fingerDown()) drive.FingerDown();
   };

@@ -10,18 +10,18 @@ namespace content::driving {
 // What PlayWithPuzzle did.
 struct PuzzlePlay {
   PlannedDrive drive;
-  std::string puzzle;   // the id of the puzzle played, "" when no offer came
+  std::string puzzle;  // the id of the puzzle played, "" when no offer came
   bool puzzleWon = false;
-  std::string failure;  // why the play stopped short, "" when it did not
-  int firstCrashFrame = -1;     // the frame of the first crash, -1 for none
-  std::string crash;            // what it met there: the traps near the vehicle
-  float distanceToCrash = 0;    // how far the vehicle drove before it (or in all, without one)
+  std::string failure;        // why the play stopped short, "" when it did not
+  int firstCrashFrame = -1;   // the frame of the first crash, -1 for none
+  std::string crash;          // what it met there: the traps near the vehicle
+  float distanceToCrash = 0;  // how far the vehicle drove before it (or in all, without one)
 };
 
 // A stretch of frames with the throttle finger lifted: the vehicle slows to a stop and waits,
 // as a player lets traffic pass.
 struct Pause {
-  int from = 0;    // the first frame
+  int from = 0;  // the first frame
   int frames = 0;
 };
 

@@ -22,7 +22,8 @@ TEST(PuzzleBackgroundTables, NightLevelsGetTheNightSkyAndTheCrossingOpenGround) 
     const bool open = std::string(id) == kRoadCrossingScene;
     const std::vector<game::PuzzleBackgrounds> table = BackgroundsFor(id, open);
     for (const game::PuzzleLevelTime& level : LevelsOffering(id)) {
-      const game::PuzzleLevelLookup found = game::FindPuzzleLevel(table, &game::PuzzleBackgrounds::puzzleLevel, level.level);
+      const game::PuzzleLevelLookup found =
+          game::FindPuzzleLevel(table, &game::PuzzleBackgrounds::puzzleLevel, level.level);
       ASSERT_TRUE(found) << level.level;
       const std::string& name = table[static_cast<size_t>(found.entry)].bgSprite->name;
       EXPECT_EQ(name.ends_with("_night"), level.isNight) << level.level << ": " << name;
