@@ -193,9 +193,9 @@ bool PlayCatPaw(LevelDrive& drive, Scene& scene, std::string& failure) {
   return true;
 }
 
-// The road crossing: every car on the screen that is not at its touch speed is tapped, the one
-// nearest the walker's way first; a tapped car keeps that crawl until 3 s after the release, when
-// it is tapped again. The walker crosses by itself.
+// The road crossing: every car on the screen that is not at its touch speed is tapped where no
+// other car covers it, the one nearest the walker's way first; a tapped car keeps that crawl until 3 s after the
+// release, when it is tapped again. The walker crosses by itself.
 bool PlayRoadCrossing(LevelDrive& drive, Scene& scene, std::string& failure) {
   GameObject* walkerObject = FindIn(scene, "Walker", failure);
   if (!walkerObject) return false;
@@ -207,6 +207,22 @@ bool PlayRoadCrossing(LevelDrive& drive, Scene& scene, std::string& failure) {
     cars.push_back(car->GetComponent<game::m05_car>());
   }
   constexpr float kScreenWidth = 1080, kEdge = 8, kReach = 110;  // a car is 260 pixels long
+  constexpr float kLane = 40, kStep = 10;
+  // A point on the car, on the screen and clear of any other car in its lane, nearest its middle.
+  auto pointOn = [&](const game::m05_car* car) -> std::optional<Vector2> {
+    const Vector2 at = ScreenOf(*car->gameObject());
+    for (float off = 0; off <= kReach; off += kStep) {
+      for (float x : {at.x - off, at.x + off}) {
+        if (x < kEdge || x > kScreenWidth - kEdge) continue;
+        const bool covered = std::any_of(cars.begin(), cars.end(), [&](const game::m05_car* other) {
+          const Vector2 o = ScreenOf(*other->gameObject());
+          return other != car && std::fabs(o.y - at.y) < kLane && std::fabs(o.x - x) < kReach + kStep;
+        });
+        if (!covered) return Vector2{x, at.y};
+      }
+    }
+    return std::nullopt;
+  };
   while (!walker->_victory) {
     if (walker->_defeat) {
       failure = "a car touched the walker";
@@ -217,11 +233,12 @@ bool PlayRoadCrossing(LevelDrive& drive, Scene& scene, std::string& failure) {
     float nearest = kScreenWidth;
     for (const game::m05_car* car : cars) {
       if (!car->carMoveScript || car->carMoveScript->_speed == car->_carSpeedWhenTourch) continue;
-      const Vector2 at = ScreenOf(*car->gameObject());
-      const float x = std::clamp(at.x, kEdge, kScreenWidth - kEdge);
-      if (std::fabs(x - at.x) > kReach || std::fabs(at.x - walkerX) >= nearest) continue;
-      nearest = std::fabs(at.x - walkerX);
-      tap = Vector2{x, at.y};
+      const float away = std::fabs(ScreenOf(*car->gameObject()).x - walkerX);
+      if (away >= nearest) continue;
+      if (const std::optional<Vector2> point = pointOn(car)) {
+        nearest = away;
+        tap = point;
+      }
     }
     if (tap) {
       Tap(drive, *tap);
