@@ -123,7 +123,8 @@ void Physics2DEngine::FindOverlaps() {
     ColliderEntry& e = *entry;
     if (!e.body || !e.body->IsEnabled() || e.body->GetType() == b2_dynamicBody) continue;
     for (b2Fixture* f : e.fixtures) {
-      FixtureQuery query;
+      FixtureQuery& query = overlapQuery_;
+      query.found.clear();
       b2_->QueryAABB(&query, f->GetAABB(0));
       for (b2Fixture* g : query.found) {
         ColliderEntry* o = EntryOf(g);
