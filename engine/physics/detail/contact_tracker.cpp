@@ -37,11 +37,17 @@ void ContactTracker::EndStep() {
     while (end < sorted_.size() && sorted_[end].key == sorted_[i].key) ++end;
     const Found& f = found_[sorted_[i].index];
     exitOlderThan(f.key);
-    Pair pair{f.key, f.trigger, {f.a.collider, f.b.collider}, {f.a.body, f.b.body}};
+    // Built in place: every copy of a Ref costs.
+    Pair& pair = next.emplace_back();
+    pair.key = f.key;
+    pair.trigger = f.trigger;
+    pair.collider[0] = f.a.collider;
+    pair.collider[1] = f.b.collider;
+    pair.body[0] = f.a.body;
+    pair.body[1] = f.b.body;
     const bool known = old < pairs_.size() && pairs_[old].key == f.key;
     if (known) ++old;
     Queue(known ? Phase::Stay : Phase::Enter, pair, &sorted_[i], &sorted_[end - 1]);
-    next.push_back(std::move(pair));
     i = end;
   }
   for (; old < pairs_.size(); ++old) Queue(Phase::Exit, pairs_[old], nullptr, nullptr);
@@ -51,14 +57,17 @@ void ContactTracker::EndStep() {
 }
 
 void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last) {
-  Event e{phase,
-          pair.trigger,
-          pair.key,
-          {pair.collider[0], pair.collider[1]},
-          {pair.body[0], pair.body[1]},
-          static_cast<uint32_t>(points_.size()),
-          0,
-          {}};
+  Event& e = events_.emplace_back();
+  e.phase = phase;
+  e.trigger = pair.trigger;
+  e.key = pair.key;
+  for (int i = 0; i < 2; ++i) {
+    e.collider[i] = pair.collider[i];
+    e.body[i] = pair.body[i];
+  }
+  e.firstPoint = static_cast<uint32_t>(points_.size());
+  e.pointCount = 0;
+  e.relativeVelocity = {};
   if (first && !pair.trigger) {
     for (const Slot* s = first; s <= last; ++s) {
       const Found& f = found_[s->index];
@@ -68,7 +77,6 @@ void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, con
     const Found& f = found_[first->index];
     e.relativeVelocity = f.b.velocity - f.a.velocity;
   }
-  events_.push_back(std::move(e));
 }
 
 void ContactTracker::Forget(uint64_t serial) {

@@ -80,6 +80,7 @@ void PhysicsScene::Add(Collider& c) {
   p->serial = c.handle().serial;
   p->slot = colliders_.size();
   c.proxy_ = p.get();
+  attaching_.push_back(p->slot);
   colliders_.push_back(std::move(p));
   structureDirty_ = true;
 }
@@ -105,6 +106,8 @@ void PhysicsScene::CloseHoles() {
   }
   colliders_.resize(kept);
   holes_ = 0;
+  if (!attaching_.empty()) reattachAll_ = true;  // their slots moved
+  attaching_.clear();
 }
 
 void PhysicsScene::Changed(Collider& c) {
@@ -123,6 +126,7 @@ void PhysicsScene::Add(Rigidbody& r) {
   r.proxy_ = b.get();
   bodies_.push_back(std::move(b));
   structureDirty_ = true;
+  reattachAll_ = true;
 }
 
 void PhysicsScene::Remove(Rigidbody& r) {
@@ -144,6 +148,7 @@ void PhysicsScene::Remove(Rigidbody& r) {
   std::erase(bodiesByDepth_, b);
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
   structureDirty_ = true;
+  reattachAll_ = true;
 }
 
 void PhysicsScene::Changed(Rigidbody& r) {
@@ -248,7 +253,7 @@ void PhysicsScene::DetectChanges() {
     const Vector3 scale = t->lossyScale();
     p->watched = t;
     p->checkedVersion = CurrentVersion(*t);
-    if (!SameChain(go, p->chain)) structureDirty_ = true;
+    if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
     if (go->layer() != p->layer || !SameBits(scale, p->scale)) {
       p->dirty = true;
@@ -261,7 +266,7 @@ void PhysicsScene::DetectChanges() {
     if (t != b->watched) b->poseVersion = ~uint64_t{0};
     b->watched = t;
     b->checkedVersion = CurrentVersion(*t);
-    if (!SameChain(b->go, b->chain)) structureDirty_ = true;
+    if (!SameChain(b->go, b->chain)) structureDirty_ = reattachAll_ = true;
   }
 }
 
@@ -292,32 +297,43 @@ void PhysicsScene::SyncStructure() {
 }
 
 void PhysicsScene::Reattach() {
-  std::unordered_map<const GameObject*, BodyProxy*> byObject;
-  for (auto& b : bodies_) {
-    const GameObject* go = b->rigidbody->gameObject();
-    Chain(go, b->chain);
-    byObject.emplace(go, b.get());
+  if (reattachAll_) {
+    bodyByObject_.clear();
+    for (auto& b : bodies_) {
+      Chain(b->go, b->chain);
+      bodyByObject_.emplace(b->go, b.get());
+    }
+    bodiesByDepth_.clear();
+    for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
+    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
+                     [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); });
+    for (auto& p : colliders_) {
+      if (p) Attach(*p);
+    }
+  } else {
+    for (size_t slot : attaching_) {
+      if (ColliderProxy* p = colliders_[slot].get()) Attach(*p);
+    }
   }
-  bodiesByDepth_.clear();
-  for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
-  std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
-                   [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); });
-  for (auto& p : colliders_) {
-    if (!p) continue;
-    Chain(p->go, p->chain);
-    BodyProxy* owner = nullptr;
-    for (const GameObject* go : p->chain) {
-      auto it = byObject.find(go);
-      if (it != byObject.end()) {
-        owner = it->second;
-        break;
-      }
+  reattachAll_ = false;
+  attaching_.clear();
+}
+
+void PhysicsScene::Attach(ColliderProxy& p) {
+  Chain(p.go, p.chain);
+  p.attached = true;
+  BodyProxy* owner = nullptr;
+  for (const GameObject* go : p.chain) {
+    auto it = bodyByObject_.find(go);
+    if (it != bodyByObject_.end()) {
+      owner = it->second;
+      break;
     }
-    if (owner != p->body) {
-      DropFromBullet(*p);
-      p->body = owner;
-      p->dirty = true;
-    }
+  }
+  if (owner != p.body) {
+    DropFromBullet(p);
+    p.body = owner;
+    p.dirty = true;
   }
 }
 

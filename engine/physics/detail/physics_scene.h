@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math/quaternion.h"
@@ -50,6 +51,7 @@ struct ColliderProxy {
   uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when chain and scale were compared
   BodyProxy* body = nullptr;
   std::vector<const GameObject*> chain;  // its object and the ancestors, to notice re-parenting
+  bool attached = false;                 // the chain and the body were worked out once
   std::unique_ptr<BuiltShape> shape;     // none while degenerate
   int childIndex = -1;
   std::unique_ptr<btCollisionObject> object;
@@ -173,6 +175,7 @@ class PhysicsScene {
   void DetectChanges();
   void SyncStructure();
   void Reattach();
+  void Attach(ColliderProxy& p);
   void Rebuild(ColliderProxy& p);
   void DropFromBullet(ColliderProxy& p);
   void DropCompound(BodyProxy& b);
@@ -219,7 +222,12 @@ class PhysicsScene {
   std::vector<BodyProxy*> bodiesByDepth_;  // parents before children, for writing poses back
   std::vector<std::unique_ptr<JointProxy>> joints_;
   bool structureDirty_ = true;  // which collider belongs to which body is to be worked out again
-  bool anyDirty_ = true;        // some proxy or joint waits to be built again
+  // For every collider (a body came or went, a chain changed), or only for those added since the
+  // last pass (their slots), so that adding one collider does not walk all the others.
+  bool reattachAll_ = true;
+  std::vector<size_t> attaching_;
+  std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;
+  bool anyDirty_ = true;  // some proxy or joint waits to be built again
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows
   Vector3 gravity_{0, -9.81f, 0};

@@ -117,6 +117,15 @@ TEST(PoseSyncTest, ABodyFollowsAMovedAncestorAndItsChildCollidersFollowTheirOwnM
   w.Steps(3);  // unchanged: both stay where they are
   EXPECT_TRUE(Physics::Raycast({10, 5, -4}, {0, -1, 0}));
   EXPECT_TRUE(Physics::Raycast({10, 5, 2}, {0, -1, 0}));
+  // One added later under the running body joins it and moves with it.
+  GameObject* roof = MakeBox("roof", {10, 0, 6}, Vector3::one(), false, car->transform());
+  w.Steps(1);
+  holder->transform()->SetPosition({20, 0, 0});
+  w.Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({20, 5, 6}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider()->gameObject(), roof);
+  EXPECT_EQ(hit.rigidbody(), car->GetComponent<Rigidbody>());
 }
 
 // The body writes its pose back after each step; two moves by other code before the next step
