@@ -86,7 +86,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   if (!p.suspended && SameBits(position, p.seenPosition) && SameBits(rotation, p.seenRotation)) return;
   p.seenPosition = position;
   p.seenRotation = rotation;
-  const btTransform pose = ToBt(position, rotation) * p.shape->offset;
+  const btTransform pose = p.shape->centred ? ToBt(position, rotation) : ToBt(position, rotation) * p.shape->offset;
   if (!IsFinite(pose)) {
     if (!p.suspended) Suspend(p);
     return;
