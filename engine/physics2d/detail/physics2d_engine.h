@@ -19,6 +19,7 @@
 #include "engine/physics2d/raycast_hit2d.h"
 
 namespace engine {
+class Behaviour;
 class Collider2D;
 class Rigidbody2D;
 class Transform;
@@ -163,7 +164,13 @@ class Physics2DEngine : public b2ContactListener, public b2ContactFilter {
   void CollectContactPoints();
   void FindOverlaps();
   void GatherEvents();
-  void DeliverSide(const ContactEvent& event, bool firstReceives);
+  // What a delivery works in; kept between steps so that they allocate nothing.
+  struct DeliveryScratch {
+    std::vector<ContactEvent> events;
+    std::vector<Ref<Behaviour>> receivers;
+    Collision2D collision;
+  };
+  void DeliverSide(const ContactEvent& event, bool firstReceives, DeliveryScratch& scratch);
 
   // queries.cpp
   bool Accepts(const ColliderEntry& entry, LayerMask mask) const;
@@ -181,6 +188,9 @@ class Physics2DEngine : public b2ContactListener, public b2ContactFilter {
   std::map<uint64_t, std::unique_ptr<ColliderEntry>> colliders_;
   std::map<PairKey, PairState> pairs_;
   std::vector<ContactEvent> pending_;
+  std::vector<ContactEvent> exits_, enters_, stays_;  // of one step, before they join pending_
+  DeliveryScratch deliveryScratch_;
+  bool delivering_ = false;
   std::set<uint64_t> warned_;
   std::array<uint32_t, 32> collisionMatrix_;  // bit j of row i: layers i and j collide
   bool queriesHitTriggers_ = true;
