@@ -124,9 +124,9 @@ void PhysicsScene::Add(Rigidbody& r) {
   b->go = r.gameObject();
   b->serial = r.handle().serial;
   r.proxy_ = b.get();
+  bodiesAdded_.push_back(b.get());
   bodies_.push_back(std::move(b));
   structureDirty_ = true;
-  reattachAll_ = true;
 }
 
 void PhysicsScene::Remove(Rigidbody& r) {
@@ -138,6 +138,7 @@ void PhysicsScene::Remove(Rigidbody& r) {
     DropFromBullet(*p);
     p->body = nullptr;
     p->dirty = true;
+    attaching_.push_back(p->slot);  // to the next body up, if any
   }
   if (b->body && !b->kinematic) {
     r.velocity_ = FromBt(b->body->getLinearVelocity());
@@ -146,9 +147,19 @@ void PhysicsScene::Remove(Rigidbody& r) {
   RemoveBody(*b);
   r.proxy_ = nullptr;
   std::erase(bodiesByDepth_, b);
+  std::erase(bodiesAdded_, b);
+  // Another body on the same object, the first registered, takes its place in the lookup.
+  if (auto it = bodyByObject_.find(b->go); it != bodyByObject_.end() && it->second == b) {
+    bodyByObject_.erase(it);
+    for (auto& other : bodies_) {
+      if (other.get() != b && other->go == b->go) {
+        bodyByObject_.emplace(b->go, other.get());
+        break;
+      }
+    }
+  }
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
   structureDirty_ = true;
-  reattachAll_ = true;
 }
 
 void PhysicsScene::Changed(Rigidbody& r) {
@@ -266,7 +277,7 @@ void PhysicsScene::DetectChanges() {
     if (t != b->watched) b->poseVersion = ~uint64_t{0};
     b->watched = t;
     b->checkedVersion = CurrentVersion(*t);
-    if (!SameChain(b->go, b->chain)) structureDirty_ = reattachAll_ = true;
+    if (b->attached && !SameChain(b->go, b->chain)) structureDirty_ = reattachAll_ = true;
   }
 }
 
@@ -297,26 +308,45 @@ void PhysicsScene::SyncStructure() {
 }
 
 void PhysicsScene::Reattach() {
+  auto byDepth = [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); };
   if (reattachAll_) {
     bodyByObject_.clear();
     for (auto& b : bodies_) {
       Chain(b->go, b->chain);
+      b->attached = true;
       bodyByObject_.emplace(b->go, b.get());
     }
     bodiesByDepth_.clear();
     for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
-    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
-                     [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); });
+    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
     for (auto& p : colliders_) {
       if (p) Attach(*p);
     }
   } else {
+    // A new body can only take colliders at or below its object.
+    for (BodyProxy* b : bodiesAdded_) {
+      Chain(b->go, b->chain);
+      b->attached = true;
+      bodyByObject_.emplace(b->go, b);
+      bodiesByDepth_.push_back(b);
+    }
+    if (!bodiesAdded_.empty()) std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
+    for (BodyProxy* b : bodiesAdded_) AttachBelow(*b->go);
     for (size_t slot : attaching_) {
       if (ColliderProxy* p = colliders_[slot].get()) Attach(*p);
     }
   }
   reattachAll_ = false;
   attaching_.clear();
+  bodiesAdded_.clear();
+}
+
+void PhysicsScene::AttachBelow(const GameObject& go) {
+  for (const auto& c : go.components()) {
+    auto* collider = dynamic_cast<Collider*>(c.get());
+    if (collider && collider->proxy_ && collider->proxy_->scene == this) Attach(*collider->proxy_);
+  }
+  for (const auto& child : go.children()) AttachBelow(*child);
 }
 
 void PhysicsScene::Attach(ColliderProxy& p) {

@@ -82,6 +82,7 @@ struct BodyProxy {
   uint64_t serial = 0;
   const Transform* watched = nullptr;
   uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when the chain was compared
+  bool attached = false;                   // its chain was worked out once
   uint64_t poseVersion = ~uint64_t{0};     // worldVersion() when the pose was last read or written
   std::vector<const GameObject*> chain;
   std::unique_ptr<btCompoundShape> compound;
@@ -176,6 +177,7 @@ class PhysicsScene {
   void SyncStructure();
   void Reattach();
   void Attach(ColliderProxy& p);
+  void AttachBelow(const GameObject& go);
   void Rebuild(ColliderProxy& p);
   void DropFromBullet(ColliderProxy& p);
   void DropCompound(BodyProxy& b);
@@ -222,10 +224,12 @@ class PhysicsScene {
   std::vector<BodyProxy*> bodiesByDepth_;  // parents before children, for writing poses back
   std::vector<std::unique_ptr<JointProxy>> joints_;
   bool structureDirty_ = true;  // which collider belongs to which body is to be worked out again
-  // For every collider (a body came or went, a chain changed), or only for those added since the
-  // last pass (their slots), so that adding one collider does not walk all the others.
+  // For every collider (a chain changed), or only for those added or left without a body since
+  // the last pass (their slots) and those below a new body, so that adding a collider or a body
+  // does not walk all the others.
   bool reattachAll_ = true;
   std::vector<size_t> attaching_;
+  std::vector<BodyProxy*> bodiesAdded_;  // since the last pass
   std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;
   bool anyDirty_ = true;  // some proxy or joint waits to be built again
 

@@ -164,6 +164,43 @@ TEST(PoseSyncTest, AnUnmovedKinematicBodyStaysStillUnderWhatRestsOnIt) {
   EXPECT_NEAR(load->velocity().y, 0, 0.05f);
 }
 
+// Bodies that come and go while the scene runs take over the colliders below them and hand them
+// on to the next body up, or leave them static, where they stand.
+TEST(PoseSyncTest, BodiesAddedAndRemovedLaterTakeAndHandOnTheCollidersBelowThem) {
+  StepWorld w;
+  GameObject* outer = GameObject::Create("outer");
+  GameObject* door = MakeBox("door", {0, 0, 5}, Vector3::one(), false, outer->transform());
+  MakeBox("wall", {0, 0, -5});
+  w.Steps(2);
+  auto ownerOfDoor = [] {
+    RaycastHit hit;
+    if (!Physics::Raycast({0, 5, 5}, {0, -1, 0}, hit)) return static_cast<Rigidbody*>(nullptr);
+    return hit.rigidbody();
+  };
+  EXPECT_EQ(ownerOfDoor(), nullptr);
+  Rigidbody* first = AddBody(outer, true);
+  Rigidbody* second = AddBody(outer, true);
+  w.Steps(1);
+  EXPECT_EQ(ownerOfDoor(), first);  // the first registered of one object's bodies
+  Rigidbody* own = AddBody(door, true);
+  w.Steps(1);
+  EXPECT_EQ(ownerOfDoor(), own);  // the nearest
+  Object::DestroyImmediate(own);
+  w.Steps(1);
+  EXPECT_EQ(ownerOfDoor(), first);
+  Object::DestroyImmediate(first);
+  w.Steps(1);
+  EXPECT_EQ(ownerOfDoor(), second);
+  Object::DestroyImmediate(second);
+  w.Steps(1);
+  EXPECT_EQ(ownerOfDoor(), nullptr);
+  EXPECT_TRUE(Physics::Raycast({0, 5, -5}, {0, -1, 0}));  // the wall never changed
+  outer->transform()->SetPosition({0, 10, 0});
+  w.Steps(1);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 5}, {0, -1, 0}));
+  EXPECT_TRUE(Physics::Raycast({0, 15, 5}, {0, -1, 0}));
+}
+
 // Colliders leave in any order without disturbing the rest: pairs keep the order of their
 // colliders' creation, also for one that comes back after its slot was taken by others.
 TEST(PoseSyncTest, RemovingCollidersKeepsTheOthersAndTheOrderOfTheirCallbacks) {
