@@ -111,7 +111,7 @@ class TreeBuilder {
     if (!relative.empty()) {
       for (std::string& segment : SplitPath(relative)) {
         auto [it, added] = node->index.try_emplace(segment, node->children.size());
-        if (added) node->children.push_back(Node{std::move(segment)});
+        if (added) node->children.push_back(Node{std::move(segment), {}, {}, {}});
         node = &node->children[it->second];
       }
     }
