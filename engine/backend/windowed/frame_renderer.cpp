@@ -64,6 +64,7 @@ FrameRenderer::~FrameRenderer() = default;
 
 int FrameRenderer::width() const { return parts_->target.width(); }
 int FrameRenderer::height() const { return parts_->target.height(); }
+int FrameRenderer::meshDrawCalls() const { return parts_->world->drawCalls(); }
 
 void FrameRenderer::Render(World& world) {
   if (World::current() != &world) world.MakeCurrent();

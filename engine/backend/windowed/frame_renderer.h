@@ -37,6 +37,8 @@ class FrameRenderer {
   std::vector<uint8_t> ReadPixels() const;
   int width() const;
   int height() const;
+  // Mesh draw calls of the last frame (the shadow pass's included).
+  int meshDrawCalls() const;
 
  private:
   struct Parts;

@@ -77,16 +77,14 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   glPolygonOffset(1.5f, 3.0f);
   depth.Use();
   glUniformMatrix4fv(depth.Uniform("uViewProj"), 1, GL_FALSE, viewProjection_.m);
-  const GLint model = depth.Uniform("uModel");
+  casters_.Clear();
   for (const MeshItem& item : casters) {
     if (item.material && item.material->color().a < 0.5f) continue;
     const MeshCache::Entry mesh = meshes.Get(item.mesh);
-    if (!mesh.indexCount) continue;
-    glUniformMatrix4fv(model, 1, GL_FALSE, item.model.m);
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (mesh.indexCount) casters_.Add({mesh.vao, mesh.indexCount, 0}, item.model, Color::white());
   }
-  glBindVertexArray(0);
+  casters_.Upload();
+  casters_.DrawGroups(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
+#include "engine/backend/windowed/instance_batch.h"
 #include "engine/core/math/matrix4x4.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class ShadowMap {
   const Matrix4x4& lightViewProjection() const { return viewProjection_; }
   // World units one texel covers.
   float worldTexel() const { return worldTexel_; }
+  int drawCalls() const { return casters_.drawCalls(); }
 
  private:
   int size_;
@@ -39,6 +41,7 @@ class ShadowMap {
   GLuint framebuffer_ = 0;
   Matrix4x4 viewProjection_;
   float worldTexel_ = 0;
+  InstanceBatch casters_;
 };
 
 }  // namespace engine

@@ -201,8 +201,9 @@ class WindowedRun {
     if (bench_) {
       const FrameTimeSummary s = SummarizeFrameTimes(frameMs_);
       const FrameTimeSummary shown = SummarizeFrameTimes(presentedMs_);
-      session_.Say("%d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms", s.count, pixelWidth_,
-                   pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max);
+      session_.Say("%d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms (%d mesh draw calls)",
+                   s.count, pixelWidth_, pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max,
+                   renderer_->meshDrawCalls());
       session_.Say("presented (swap included): p50 %.2f ms, p95 %.2f ms, max %.2f ms", shown.p50, shown.p95, shown.max);
     }
     if (!offscreen_) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
+#include "engine/backend/windowed/instance_batch.h"
 #include "engine/backend/windowed/particle_visuals.h"
 #include "engine/core/math/color.h"
 
@@ -26,7 +27,8 @@ struct WorldLook {
 // Draws the scene through every enabled camera, lowest depth first, into each camera's pixel
 // rectangle: the camera's clear, then opaque meshes lit by the scene's directional light (with
 // its shadow when the light casts one), then, back to front, translucent meshes, sprites, lines,
-// trails and particle billboards. A renderer is drawn by a camera whose culling mask holds its
+// trails and particle billboards. Opaque meshes are drawn as instances, one call per mesh and
+// texture. A renderer is drawn by a camera whose culling mask holds its
 // layer and whose view volume its bounds meet. Without a directional light meshes show their
 // colours unlit.
 class WorldPass {
@@ -41,13 +43,14 @@ class WorldPass {
   ~WorldPass();
 
   void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look);
+  // Mesh draw calls of the last Draw, shadow pass included.
+  int drawCalls() const { return drawCalls_; }
 
  private:
   struct Translucent;
   void DrawCamera(const Camera& camera, const SceneContents& scene, float gameTime, int width, int height,
                   const WorldLook& look, bool shadowed);
   void UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed);
-  void DrawMesh(const MeshItem& item);
   void AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime);
 
   TextureCache& textures_;
@@ -57,9 +60,10 @@ class WorldPass {
   Programs programs_;
   ParticleVisuals particles_;
   GLuint particleTexture_ = 0;
-  // Uniforms set for every mesh, looked up once.
-  GLint modelUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1;
+  InstanceBatch instances_;
+  std::vector<Translucent> later_;
   std::vector<ParticleVisuals::Drawn> scratch_;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

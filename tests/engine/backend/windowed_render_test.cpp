@@ -12,9 +12,14 @@
 #include "engine/backend/windowed/demo_scene.h"
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/gl_window.h"
+#include "engine/backend/windowed/mesh_cache.h"
 #include "engine/backend/windowed/png_file.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/light/light.h"
+#include "engine/render/material/material.h"
+#include "engine/render/mesh/primitives.h"
+#include "engine/render/renderer/mesh_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/text.h"
@@ -81,6 +86,69 @@ TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) 
     ASSERT_EQ(back.pixels[i], image.pixels[i]);
     ASSERT_EQ(back.pixels[i + 1], image.pixels[i + 1]);
     ASSERT_EQ(back.pixels[i + 2], image.pixels[i + 2]);
+  }
+}
+
+// Every primitive is a mesh of its own; equal small ones share one GPU copy, so they draw as
+// instances of one vertex array.
+TEST_F(WindowedRenderTest, EqualMeshesShareOneCopyUntilOneIsEdited) {
+  MeshCache cache;
+  const MeshPtr a = Primitives::Cube(), b = Primitives::Cube(), sphere = Primitives::Sphere();
+  const GLuint shared = cache.Get(a).vao;
+  EXPECT_NE(shared, 0u);
+  EXPECT_EQ(cache.Get(b).vao, shared);
+  EXPECT_NE(cache.Get(sphere).vao, shared);
+
+  std::vector<Vector3> moved = b->vertices();
+  for (Vector3& v : moved) v = v * 2.0f;
+  b->SetVertices(moved);
+  const MeshCache::Entry edited = cache.Get(b);
+  EXPECT_NE(edited.vao, shared);
+  EXPECT_EQ(edited.indexCount, static_cast<GLsizei>(b->triangles().size()));
+  EXPECT_EQ(cache.Get(a).vao, shared) << "the other cube keeps its copy";
+
+  // Large meshes keep one copy each.
+  const auto big = [] {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> vertices(6000);
+    std::vector<int> triangles;
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    for (int i = 0; i + 2 < 6000; i += 3) triangles.insert(triangles.end(), {i, i + 1, i + 2});
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    return mesh;
+  };
+  const MeshPtr big1 = big(), big2 = big();
+  EXPECT_NE(cache.Get(big1).vao, cache.Get(big2).vao);
+}
+
+// Cubes of one mesh drawn as instances keep their own colours, a mirrored one included.
+TEST_F(WindowedRenderTest, InstancedCubesKeepTheirOwnColours) {
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 200;
+  GameObject* cameraObject = GameObject::Create("Camera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>()->SetType(LightType::Directional);
+  sun->transform()->SetRotation(Quaternion::Euler(30, 20, 0));
+  const Color colours[] = {Color::red(), Color::green(), Color::blue()};
+  const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {1.5f, 0.7f, 1}};
+  GameObject* cubes[3];
+  for (int i = 0; i < 3; ++i) {
+    cubes[i] = Primitives::CreateObject(PrimitiveType::Cube, "Cube");
+    cubes[i]->transform()->SetPosition({-3.0f + 3.0f * static_cast<float>(i), 0, 0});
+    cubes[i]->transform()->SetLocalScale(scales[i]);
+    auto material = std::make_shared<Material>("Tint");
+    material->SetColor(colours[i]);
+    cubes[i]->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+  }
+  tw.Step(2);
+  const RgbaImage image = Render(tw);
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at = camera->WorldToScreenPoint(cubes[i]->transform()->position());
+    ExpectShadeOf(PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y)), colours[i], "cube");
   }
 }
 
