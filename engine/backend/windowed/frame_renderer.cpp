@@ -25,7 +25,7 @@ struct FrameRenderer::Parts {
       : lit(kLitVertexShader, kLitFragmentShader),
         unlit(kUnlitVertexShader, kUnlitFragmentShader),
         depth(kDepthVertexShader, kDepthFragmentShader),
-        shadows(settings.shadowMapSize) {
+        shadows(settings.largestShadowMap) {
     glGenSamplers(1, &spriteSampler);
     // Not every texture it meets has mipmaps (the font atlas has none).
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -71,6 +71,8 @@ void FrameRenderer::Render(World& world) {
   const int w = std::max(1, world.screen().width);
   const int h = std::max(1, world.screen().height);
   Parts& p = *parts_;
+  // Before the target is bound: resizing binds the shadow map's own framebuffer.
+  p.shadows.Resize(ShadowMap::SizeFor(w, h, settings_.largestShadowMap));
   p.target.Bind(w, h);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -17,8 +17,15 @@ namespace {
 constexpr float kCasterReach = 150.0f;  // how far up-light casters are looked for
 }
 
-ShadowMap::ShadowMap(int size) : size_(size) {
+ShadowMap::ShadowMap(int size) {
   glGenTextures(1, &texture_);
+  glGenFramebuffers(1, &framebuffer_);
+  Resize(size);
+}
+
+void ShadowMap::Resize(int size) {
+  if (size == size_) return;
+  size_ = size;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,12 +34,18 @@ ShadowMap::ShadowMap(int size) : size_(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int ShadowMap::SizeFor(int width, int height, int largest) {
+  constexpr int kStep = 256, kSmallest = 512;
+  const int longer = std::max(width, height);
+  const int rounded = (longer + kStep - 1) / kStep * kStep;
+  return std::clamp(rounded, kSmallest, std::max(kSmallest, largest));
 }
 
 ShadowMap::~ShadowMap() {

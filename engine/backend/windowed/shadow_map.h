@@ -19,6 +19,11 @@ struct MeshItem;
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
+  // Re-makes the depth texture at `size` texels square when that differs.
+  void Resize(int size);
+  // A size for a view of width x height pixels: about one texel per pixel across the view's
+  // longer side, rounded up to a multiple of 256, from 512 to `largest`.
+  static int SizeFor(int width, int height, int largest);
   ~ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
@@ -36,7 +41,7 @@ class ShadowMap {
   int drawCalls() const { return casters_.drawCalls(); }
 
  private:
-  int size_;
+  int size_ = 0;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
   Matrix4x4 viewProjection_;

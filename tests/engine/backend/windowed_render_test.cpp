@@ -14,6 +14,7 @@
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/mesh_cache.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/backend/windowed/shadow_map.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/light/light.h"
@@ -149,6 +150,17 @@ TEST_F(WindowedRenderTest, InstancedCubesKeepTheirOwnColours) {
   for (int i = 0; i < 3; ++i) {
     const Vector3 at = camera->WorldToScreenPoint(cubes[i]->transform()->position());
     ExpectShadeOf(PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y)), colours[i], "cube");
+  }
+}
+
+// The shadow map follows the view: about a texel per pixel of its longer side.
+TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
+  struct Case {
+    int width, height, largest, expected;
+  };
+  for (const Case& c : {Case{540, 960, 2048, 1024}, Case{1280, 720, 2048, 1280}, Case{1080, 1920, 2048, 2048},
+                        Case{3840, 2160, 2048, 2048}, Case{100, 80, 2048, 512}, Case{1280, 720, 256, 512}}) {
+    EXPECT_EQ(ShadowMap::SizeFor(c.width, c.height, c.largest), c.expected) << c.width << "x" << c.height;
   }
 }
 
