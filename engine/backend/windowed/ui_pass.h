@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <vector>
 
+#include "engine/backend/windowed/label_cache.h"
 #include "engine/backend/windowed/vertex_batch.h"
 
 namespace engine {
@@ -16,8 +18,9 @@ class World;
 // Draws the World's canvases over what is already in the target, in the UI's drawing order:
 // images with their sprites, colours and fill, labels through the font atlas, each faded by its
 // renderer alpha and canvas groups and clipped by the RectMask2Ds above it; then the immediate-mode
-// labels of the last frame on top. UI world space is
-// screen pixels, so a graphic's world corners are where it lands.
+// labels of the last frame on top. UI world space is screen pixels, so a graphic's world corners
+// are where it lands. Labels keep their layout from frame to frame until they change (see
+// LabelCache).
 class UiPass {
  public:
   UiPass(TextureCache& textures, FontAtlas& fonts, VertexBatch& batch);
@@ -28,12 +31,14 @@ class UiPass {
  private:
   void AddImage(const Image& image, Color color);
   void AddText(const Text& text, float fade);
+  void LayOut(const Text& text, const LabelCache::Key& key, std::vector<LabelCache::Quad>& out);
   void AddGuiLabel(const GuiLabel& label, int height);
   std::optional<PixelRect> ClipFor(const Graphic& graphic, int width, int height) const;
 
   TextureCache& textures_;
   FontAtlas& fonts_;
   VertexBatch& batch_;
+  LabelCache labels_;
 };
 
 }  // namespace engine

@@ -232,6 +232,39 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
                                            LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A label's layout is kept between frames; a changed text, colour or place shows at once.
+TEST_F(WindowedRenderTest, AChangedLabelIsDrawnAsItIsNow) {
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 300;
+  Canvas* canvas = CreateCanvas();
+  auto* label = CreateUIObject<Text>("Label", canvas->transform());
+  label->SetText("Hi");
+  label->fontSize = 40;
+  label->SetColor(Color::green());
+  label->rectTransform()->SetSizeDelta({360, 100});
+  const auto inkOf = [&](int channel) {
+    tw.Step(1);
+    const RgbaImage image = Render(tw);
+    int ink = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const Pixel p = PixelAt(image, x, y);
+        ink += (channel == 0 ? p.r : p.g) > 40;
+      }
+    }
+    return ink;
+  };
+  const int before = inkOf(1);
+  EXPECT_EQ(inkOf(1), before) << "the same label draws the same";
+  label->SetText("Hi there, all");
+  const int longer = inkOf(1);
+  EXPECT_GT(longer, before * 3);
+  label->SetColor(Color::red());
+  EXPECT_EQ(inkOf(1), 0);
+  EXPECT_EQ(inkOf(0), longer);
+}
+
 class TopLeftLabel : public GuiBehaviour {
  public:
   void OnGUI() override {
