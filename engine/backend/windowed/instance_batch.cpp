@@ -103,8 +103,11 @@ void InstanceBatch::Upload() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uploaded_.data());
 }
 
-void InstanceBatch::Draw(const Run& run, bool textured) {
-  if (textured) glBindTexture(GL_TEXTURE_2D, run.key.texture);
+void InstanceBatch::Draw(const Run& run, const Texturing* texturing) {
+  if (texturing) {
+    glBindTexture(GL_TEXTURE_2D, run.key.texture);
+    glUniform1i(texturing->texturedUniform, run.key.texture != texturing->plain);
+  }
   glFrontFace(run.key.mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(run.key.vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -122,15 +125,15 @@ void InstanceBatch::Draw(const Run& run, bool textured) {
   ++drawCalls_;
 }
 
-void InstanceBatch::DrawGroups(bool textured) {
-  for (const Run& run : groups_) Draw(run, textured);
+void InstanceBatch::DrawGroups(const Texturing* texturing) {
+  for (const Run& run : groups_) Draw(run, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);
 }
 
-void InstanceBatch::DrawSingle(size_t handle, bool textured) {
+void InstanceBatch::DrawSingle(size_t handle, const Texturing* texturing) {
   if (handle >= singles_.size()) return;
-  Draw({singles_[handle].key, singlesFirst_ + handle, 1}, textured);
+  Draw({singles_[handle].key, singlesFirst_ + handle, 1}, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);
 }

@@ -36,10 +36,15 @@ class InstanceBatch {
   size_t AddSingle(const Key& key, const Matrix4x4& model, Color tint);
   // Orders the grouped draws by key and writes every instance to the GPU.
   void Upload();
-  // Binds each group's texture on the active unit (unless `textured` is false), sets the winding
-  // and draws it. Leaves no vertex array bound and the winding clockwise.
-  void DrawGroups(bool textured = true);
-  void DrawSingle(size_t handle, bool textured = true);
+  // What a draw tells the program of its texture.
+  struct Texturing {
+    GLint texturedUniform = -1;  // set to whether the texture is other than `plain`
+    GLuint plain = 0;
+  };
+  // Binds each group's texture on the active unit (with `texturing`; without, binds none), sets
+  // the winding and draws it. Leaves no vertex array bound and the winding clockwise.
+  void DrawGroups(const Texturing* texturing);
+  void DrawSingle(size_t handle, const Texturing* texturing);
 
   // Draw calls made since Clear (for the benchmarks' counts).
   int drawCalls() const { return drawCalls_; }
@@ -61,7 +66,7 @@ class InstanceBatch {
     GLsizei count;
   };
   static Pending Make(const Key& key, const Matrix4x4& model, Color tint);
-  void Draw(const Run& run, bool textured);
+  void Draw(const Run& run, const Texturing* texturing);
 
   std::vector<Pending> grouped_;
   std::vector<Pending> singles_;

@@ -35,6 +35,7 @@ in vec2 vUV;
 in vec4 vShadowPosition;
 in vec4 vTint;
 uniform sampler2D uTexture;
+uniform bool uTextured;  // false: the mesh has no texture, and sampling plain white is work for nothing
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -52,7 +53,7 @@ float Lit() {
                  texture(uShadowMap, p + vec3(-d, d, 0.0)) + texture(uShadowMap, p + vec3(d, d, 0.0)));
 }
 void main() {
-  vec4 albedo = vTint * texture(uTexture, vUV);
+  vec4 albedo = uTextured ? vTint * texture(uTexture, vUV) : vTint;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float facing = max(dot(n, uToLight), 0.0);

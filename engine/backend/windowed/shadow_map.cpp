@@ -97,7 +97,7 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
     if (mesh.indexCount) casters_.Add({mesh.vao, mesh.indexCount, 0}, item.model, Color::white());
   }
   casters_.Upload();
-  casters_.DrawGroups(false);
+  casters_.DrawGroups(nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -275,7 +275,8 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
   }
   instances_.Upload();
   // Opaque meshes: one instanced draw per mesh and texture (the depth test sorts them out).
-  instances_.DrawGroups();
+  const InstanceBatch::Texturing texturing{programs_.lit->Uniform("uTextured"), textures_.white()};
+  instances_.DrawGroups(&texturing);
 
   for (size_t i = 0; i < scene.sprites.size(); ++i) {
     const SpriteRenderer& r = *scene.sprites[i];
@@ -323,7 +324,7 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
         UseLit(camera, scene, look, shadowed);
         litInUse = true;
       }
-      instances_.DrawSingle(t.index);
+      instances_.DrawSingle(t.index, &texturing);
     } else {
       AddUnlit(t, camera, scene, gameTime);
     }
