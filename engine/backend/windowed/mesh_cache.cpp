@@ -98,6 +98,7 @@ std::shared_ptr<MeshCache::Copy> MeshCache::CopyOf(const Mesh& mesh) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   copy->entry.indexCount = static_cast<GLsizei>(copy->indices.size());
+  copy->entry.serial = ++copies_;
   if (shareable) {
     shared_.emplace(hash, copy);
   } else {

@@ -20,6 +20,7 @@ class MeshCache {
   struct Entry {
     GLuint vao = 0;
     GLsizei indexCount = 0;
+    uint64_t serial = 0;  // names this copy for good: a vertex array's id may be used again
   };
 
   MeshCache() = default;
@@ -62,6 +63,7 @@ class MeshCache {
 
   std::unordered_map<const Mesh*, Slot> slots_;
   std::unordered_multimap<uint64_t, std::weak_ptr<Copy>> shared_;  // by a hash of the contents
+  uint64_t copies_ = 0;
 };
 
 }  // namespace engine

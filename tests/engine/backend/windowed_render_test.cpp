@@ -164,6 +164,44 @@ TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
   }
 }
 
+// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it.
+TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
+  TestWorld tw;
+  tw->screen().width = 200;
+  tw->screen().height = 200;
+  GameObject* cameraObject = GameObject::Create("Camera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 12, 0});
+  cameraObject->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  GameObject* sun = GameObject::Create("Sun");
+  auto* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetShadows(LightShadows::Hard);
+  light->SetShadowStrength(1);
+  sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
+  ground->transform()->SetLocalScale({20, 0.2f, 20});
+  ground->transform()->SetPosition({0, -0.1f, 0});
+  GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "Box");
+  box->transform()->SetPosition({-2.5f, 3, 0});
+  const auto brightness = [&](const RgbaImage& image, Vector3 groundPoint) {
+    const Vector3 at = camera->WorldToScreenPoint(groundPoint);
+    const Pixel p = PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
+    return p.r + p.g + p.b;
+  };
+  const Vector3 left{-2.5f, 0, 0}, right{2.5f, 0, 0};
+  tw.Step(1);
+  RgbaImage image = Render(tw);
+  Render(tw);  // a frame that keeps the depth
+  image = Render(tw);
+  EXPECT_LT(brightness(image, left), brightness(image, right) * 0.8) << "the box shades the ground under it";
+
+  box->transform()->SetPosition({2.5f, 3, 0});
+  tw.Step(1);
+  image = Render(tw);
+  EXPECT_LT(brightness(image, right), brightness(image, left) * 0.8) << "the shadow moved with the box";
+}
+
 // A green label over an empty (black) screen, aligned and faded in several ways.
 struct LabelCase {
   const char* name;
