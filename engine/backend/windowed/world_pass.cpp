@@ -72,7 +72,8 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
 
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
-void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look) {
+void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
+                     const std::function<void(const Camera&)>& afterCamera) {
   drawCalls_ = 0;
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
@@ -93,6 +94,10 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     instances_.Clear();
     DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
     drawCalls_ += instances_.drawCalls();
+    if (!afterCamera) continue;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    afterCamera(*camera);
   }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
@@ -28,9 +29,10 @@ struct WorldLook {
 // rectangle: the camera's clear, then opaque meshes lit by the scene's directional light (with
 // its shadow when the light casts one), then, back to front, translucent meshes, sprites, lines,
 // trails and particle billboards. Opaque meshes are drawn as instances, one call per mesh and
-// texture. A renderer is drawn by a camera whose culling mask holds its
-// layer and whose view volume its bounds meet. Without a directional light meshes show their
-// colours unlit.
+// texture. A renderer is drawn by a camera whose culling mask holds its layer and whose view
+// volume its bounds meet. Without a directional light meshes show their colours unlit. After each
+// camera, `afterCamera` (when given) draws what goes with it, such as the canvases that camera
+// renders, so that cameras of higher depth draw over them.
 class WorldPass {
  public:
   struct Programs {
@@ -42,7 +44,8 @@ class WorldPass {
   WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& batch, ShadowMap& shadows, Programs programs);
   ~WorldPass();
 
-  void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look);
+  void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
+            const std::function<void(const Camera&)>& afterCamera = {});
   // Mesh draw calls of the last Draw, shadow pass included.
   int drawCalls() const { return drawCalls_; }
 
