@@ -42,7 +42,8 @@ struct RunOptions {
   // Windowed only. Renders `frames` frames in a hidden window, writes the last one here as a PNG
   // and stops.
   std::string screenshotPath;
-  // Windowed only. Times this many frames in a hidden window and prints their p50 / p95 frame time.
+  // Windowed only. Times this many frames in a hidden window and prints their p50 / p95 frame time,
+  // drawn and then presented (the copy to the window and the swap included).
   long long benchFrames = 0;
   int width = 540;  // window size in pixels
   int height = 960;

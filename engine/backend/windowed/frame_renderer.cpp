@@ -25,7 +25,7 @@ struct FrameRenderer::Parts {
       : lit(kLitVertexShader, kLitFragmentShader),
         unlit(kUnlitVertexShader, kUnlitFragmentShader),
         depth(kDepthVertexShader, kDepthFragmentShader),
-        shadows(settings.shadowMapSize) {
+        shadows(settings.largestShadowMap) {
     glGenSamplers(1, &spriteSampler);
     // Not every texture it meets has mipmaps (the font atlas has none).
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -64,12 +64,15 @@ FrameRenderer::~FrameRenderer() = default;
 
 int FrameRenderer::width() const { return parts_->target.width(); }
 int FrameRenderer::height() const { return parts_->target.height(); }
+int FrameRenderer::meshDrawCalls() const { return parts_->world->drawCalls(); }
 
 void FrameRenderer::Render(World& world) {
   if (World::current() != &world) world.MakeCurrent();
   const int w = std::max(1, world.screen().width);
   const int h = std::max(1, world.screen().height);
   Parts& p = *parts_;
+  // Before the target is bound: resizing binds the shadow map's own framebuffer.
+  p.shadows.Resize(ShadowMap::SizeFor(w, h, settings_.largestShadowMap));
   p.target.Bind(w, h);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -102,6 +105,7 @@ void FrameRenderer::Render(World& world) {
   p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
                 [&](const Camera& camera) { drawUi(&camera); });
   drawUi(nullptr);
+  p.ui->EndFrame();
 
   if (++frames_ % kSweepEvery == 0) {
     p.textures.Sweep();

@@ -12,7 +12,7 @@ class World;
 
 struct RenderSettings {
   WorldLook look;
-  int shadowMapSize = 2048;
+  int largestShadowMap = 2048;  // the shadow map follows the view's size up to this (see ShadowMap::SizeFor)
 };
 
 // Draws a World's frame with OpenGL 3.3 core: the 3D view through its cameras (see WorldPass),
@@ -37,6 +37,8 @@ class FrameRenderer {
   std::vector<uint8_t> ReadPixels() const;
   int width() const;
   int height() const;
+  // Mesh draw calls of the last frame (the shadow pass's included).
+  int meshDrawCalls() const;
 
  private:
   struct Parts;

@@ -1,5 +1,6 @@
 #include "engine/backend/windowed/mesh_cache.h"
 
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -24,18 +25,31 @@ MeshCache::Fingerprint MeshCache::Of(const Mesh& mesh) {
   return f;
 }
 
-MeshCache::~MeshCache() {
-  for (auto& [key, slot] : slots_) Release(slot);
+namespace {
+
+constexpr size_t kSharedVertexLimit = 4096;  // larger meshes are seldom repeated; they keep a copy each
+
+uint64_t Hash(const std::vector<float>& vertices, const std::vector<uint32_t>& indices) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the bytes
+  const auto mix = [&](const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  mix(vertices.data(), vertices.size() * sizeof(float));
+  mix(indices.data(), indices.size() * sizeof(uint32_t));
+  return h;
 }
 
-void MeshCache::Release(Slot& slot) {
-  if (slot.entry.vao) glDeleteVertexArrays(1, &slot.entry.vao);
-  if (slot.buffers[0]) glDeleteBuffers(2, slot.buffers);
-  slot.entry = {};
-  slot.buffers[0] = slot.buffers[1] = 0;
+}  // namespace
+
+MeshCache::Copy::~Copy() {
+  if (entry.vao) glDeleteVertexArrays(1, &entry.vao);
+  if (buffers[0]) glDeleteBuffers(2, buffers);
 }
 
-void MeshCache::Upload(const Mesh& mesh, Slot& slot) {
+MeshCache::~MeshCache() = default;
+
+std::shared_ptr<MeshCache::Copy> MeshCache::CopyOf(const Mesh& mesh) {
   const std::vector<Vector3>* normals = &mesh.normals();
   Mesh smoothed;
   if (normals->size() != mesh.vertices().size()) {
@@ -46,23 +60,35 @@ void MeshCache::Upload(const Mesh& mesh, Slot& slot) {
   }
   const auto& vertices = mesh.vertices();
   const auto& uv = mesh.uv();
-  std::vector<float> data;
+  auto copy = std::make_shared<Copy>();
+  std::vector<float>& data = copy->vertices;
   data.reserve(vertices.size() * 8);
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vector3 n = i < normals->size() ? (*normals)[i] : Vector3::up();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2::zero();
     data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z, t.x, t.y});
   }
-  std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
+  copy->indices.assign(mesh.triangles().begin(), mesh.triangles().end());
 
-  glGenVertexArrays(1, &slot.entry.vao);
-  glGenBuffers(2, slot.buffers);
-  glBindVertexArray(slot.entry.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, slot.buffers[0]);
+  const bool shareable = vertices.size() <= kSharedVertexLimit;
+  uint64_t hash = 0;
+  if (shareable) {
+    hash = Hash(copy->vertices, copy->indices);
+    const auto [first, last] = shared_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+      std::shared_ptr<Copy> other = it->second.lock();
+      if (other && other->vertices == copy->vertices && other->indices == copy->indices) return other;
+    }
+  }
+
+  glGenVertexArrays(1, &copy->entry.vao);
+  glGenBuffers(2, copy->buffers);
+  glBindVertexArray(copy->entry.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, copy->buffers[0]);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy->indices.size() * sizeof(uint32_t)),
+               copy->indices.data(), GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -71,7 +97,15 @@ void MeshCache::Upload(const Mesh& mesh, Slot& slot) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
-  slot.entry.indexCount = static_cast<GLsizei>(indices.size());
+  copy->entry.indexCount = static_cast<GLsizei>(copy->indices.size());
+  copy->entry.serial = ++copies_;
+  if (shareable) {
+    shared_.emplace(hash, copy);
+  } else {
+    copy->vertices = {};
+    copy->indices = {};
+  }
+  return copy;
 }
 
 MeshCache::Entry MeshCache::Get(const MeshPtr& mesh) {
@@ -80,25 +114,22 @@ MeshCache::Entry MeshCache::Get(const MeshPtr& mesh) {
   auto it = slots_.find(mesh.get());
   if (it != slots_.end()) {
     Slot& slot = it->second;
-    if (slot.source.lock() == mesh && slot.fingerprint == now) return slot.entry;
-    Release(slot);
+    if (slot.source.lock() == mesh && slot.fingerprint == now) return slot.copy->entry;
     slots_.erase(it);
   }
   Slot slot;
   slot.source = mesh;
   slot.fingerprint = now;
-  Upload(*mesh, slot);
-  return slots_.emplace(mesh.get(), slot).first->second.entry;
+  slot.copy = CopyOf(*mesh);
+  return slots_.emplace(mesh.get(), std::move(slot)).first->second.copy->entry;
 }
 
 void MeshCache::Sweep() {
   for (auto it = slots_.begin(); it != slots_.end();) {
-    if (it->second.source.expired()) {
-      Release(it->second);
-      it = slots_.erase(it);
-    } else {
-      ++it;
-    }
+    it = it->second.source.expired() ? slots_.erase(it) : std::next(it);
+  }
+  for (auto it = shared_.begin(); it != shared_.end();) {
+    it = it->second.expired() ? shared_.erase(it) : std::next(it);
   }
 }
 

@@ -6,19 +6,23 @@ const char* const kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance (see InstanceBatch).
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadowPosition;
+out vec4 vTint;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(aNormalMatrix * aNormal);
   vNormal = n;
   vUV = vec2(aUV.x, 1.0 - aUV.y);
+  vTint = aTint;
   // Looked up a little off the surface, against acne on faces turned from the light.
   vShadowPosition = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
   gl_Position = uViewProj * world;
@@ -29,8 +33,9 @@ const char* const kLitFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vShadowPosition;
-uniform vec4 uColor;
+in vec4 vTint;
 uniform sampler2D uTexture;
+uniform bool uTextured;  // false: the mesh has no texture, and sampling plain white is work for nothing
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -48,7 +53,7 @@ float Lit() {
                  texture(uShadowMap, p + vec3(-d, d, 0.0)) + texture(uShadowMap, p + vec3(d, d, 0.0)));
 }
 void main() {
-  vec4 albedo = uColor * texture(uTexture, vUV);
+  vec4 albedo = uTextured ? vTint * texture(uTexture, vUV) : vTint;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float facing = max(dot(n, uToLight), 0.0);
@@ -60,9 +65,9 @@ void main() {
 
 const char* const kDepthVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProj * aModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragmentShader = R"(#version 330 core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "engine/backend/windowed/gl_program.h"
@@ -17,8 +18,16 @@ namespace {
 constexpr float kCasterReach = 150.0f;  // how far up-light casters are looked for
 }
 
-ShadowMap::ShadowMap(int size) : size_(size) {
+ShadowMap::ShadowMap(int size) {
   glGenTextures(1, &texture_);
+  glGenFramebuffers(1, &framebuffer_);
+  Resize(size);
+}
+
+void ShadowMap::Resize(int size) {
+  if (size == size_) return;
+  size_ = size;
+  drawnValid_ = false;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,12 +36,27 @@ ShadowMap::ShadowMap(int size) : size_(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool ShadowMap::SameAsDrawn() const {
+  const auto same = [](const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; };
+  if (now_.size() != drawn_.size() || !same(viewProjection_, drawnViewProjection_)) return false;
+  for (size_t i = 0; i < now_.size(); ++i) {
+    if (now_[i].mesh != drawn_[i].mesh || !same(now_[i].model, drawn_[i].model)) return false;
+  }
+  return true;
+}
+
+int ShadowMap::SizeFor(int width, int height, int largest) {
+  constexpr int kStep = 256, kSmallest = 512;
+  const int longer = std::max(width, height);
+  const int rounded = (longer + kStep - 1) / kStep * kStep;
+  return std::clamp(rounded, kSmallest, std::max(kSmallest, largest));
 }
 
 ShadowMap::~ShadowMap() {
@@ -65,6 +89,21 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   const Matrix4x4 view = Matrix4x4::Translate({0, 0, -z0}) * rotation;
   viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, hi.z - z0) * view;
 
+  casters_.Clear();
+  now_.clear();
+  for (const MeshItem& item : casters) {
+    if (item.material && item.material->color().a < 0.5f) continue;
+    const MeshCache::Entry mesh = meshes.Get(item.mesh);
+    if (!mesh.indexCount) continue;
+    casters_.Add({mesh.vao, mesh.indexCount, 0}, item.model, Color::white());
+    now_.push_back({mesh.serial, item.model});
+  }
+  drawCalls_ = 0;
+  if (drawnValid_ && SameAsDrawn()) return;
+  drawn_.swap(now_);
+  drawnViewProjection_ = viewProjection_;
+  drawnValid_ = true;
+
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_, size_);
   glDisable(GL_SCISSOR_TEST);
@@ -77,16 +116,9 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   glPolygonOffset(1.5f, 3.0f);
   depth.Use();
   glUniformMatrix4fv(depth.Uniform("uViewProj"), 1, GL_FALSE, viewProjection_.m);
-  const GLint model = depth.Uniform("uModel");
-  for (const MeshItem& item : casters) {
-    if (item.material && item.material->color().a < 0.5f) continue;
-    const MeshCache::Entry mesh = meshes.Get(item.mesh);
-    if (!mesh.indexCount) continue;
-    glUniformMatrix4fv(model, 1, GL_FALSE, item.model.m);
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-  }
-  glBindVertexArray(0);
+  casters_.Upload();
+  casters_.DrawGroups(nullptr);
+  drawCalls_ = casters_.drawCalls();
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

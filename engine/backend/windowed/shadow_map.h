@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
+#include "engine/backend/windowed/instance_batch.h"
 #include "engine/core/math/matrix4x4.h"
 
 namespace engine {
@@ -14,10 +16,16 @@ struct MeshItem;
 
 // The depth of the scene as a directional light sees it. Its orthographic view is fitted around
 // the part of the camera's view volume nearer than `distance` (everything up-light of that part
-// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves.
+// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves. A frame
+// whose light view and casters (meshes and places) are those of the last one keeps the last depth.
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
+  // Re-makes the depth texture at `size` texels square when that differs.
+  void Resize(int size);
+  // A size for a view of width x height pixels: about one texel per pixel across the view's
+  // longer side, rounded up to a multiple of 256, from 512 to `largest`.
+  static int SizeFor(int width, int height, int largest);
   ~ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
@@ -32,13 +40,27 @@ class ShadowMap {
   const Matrix4x4& lightViewProjection() const { return viewProjection_; }
   // World units one texel covers.
   float worldTexel() const { return worldTexel_; }
+  // Of the last Render: 0 when it kept the last depth.
+  int drawCalls() const { return drawCalls_; }
 
  private:
-  int size_;
+  int size_ = 0;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
   Matrix4x4 viewProjection_;
   float worldTexel_ = 0;
+  bool SameAsDrawn() const;
+
+  InstanceBatch casters_;
+  // What the depth in the texture was drawn from.
+  struct Caster {
+    uint64_t mesh;
+    Matrix4x4 model;
+  };
+  std::vector<Caster> drawn_, now_;
+  Matrix4x4 drawnViewProjection_;
+  bool drawnValid_ = false;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -91,49 +91,64 @@ void UiPass::AddText(const Text& text, float fade) {
   const RectTransform* rt = text.rectTransform();
   if (!rt || text.plainText().empty() || !fonts_.available()) return;
   const Matrix4x4 m = rt->localToWorldMatrix();
+  LabelCache::Key key;
+  key.text = text.text();
+  key.richText = text.richText;
+  key.font = fonts_.FontIndex(text.font);
+  key.fontSize = text.fontSize;
+  key.lineSpacing = text.lineSpacing;
+  key.alignment = text.alignment;
+  key.rect = rt->rect();
+  const float scale = Vector3(m(0, 0), m(1, 0), m(2, 0)).magnitude();
+  key.pixelsPerUnit = scale > 1e-6f ? scale : 1.0f;
+  key.color = text.color();
+  key.gradient = text.enableVertexGradient;
+  if (key.gradient) {
+    const VertexGradient& g = text.vertexGradient;
+    key.gradientCorners[0] = g.bottomLeft;
+    key.gradientCorners[1] = g.topLeft;
+    key.gradientCorners[2] = g.topRight;
+    key.gradientCorners[3] = g.bottomRight;
+  }
+  key.atlasGeneration = fonts_.generation();
+  const std::vector<LabelCache::Quad>& quads =
+      labels_.Get(&text, key, [&](std::vector<LabelCache::Quad>& out) { LayOut(text, key, out); });
+  const GLuint atlas = fonts_.texture();
+  for (const LabelCache::Quad& q : quads) {
+    const Rect& b = q.box;
+    batch_.AddQuad(BatchVertex::Make(ToWorld(m, b.xMin(), b.yMin()), {q.uvMin.x, q.uvMin.y}, Faded(q.corners[0], fade)),
+                   BatchVertex::Make(ToWorld(m, b.xMin(), b.yMax()), {q.uvMin.x, q.uvMax.y}, Faded(q.corners[1], fade)),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMax()), {q.uvMax.x, q.uvMax.y}, Faded(q.corners[2], fade)),
+                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMin()), {q.uvMax.x, q.uvMin.y}, Faded(q.corners[3], fade)),
+                   atlas);
+  }
+}
+
+void UiPass::LayOut(const Text& text, const LabelCache::Key& key, std::vector<LabelCache::Quad>& out) {
   ParsedRichText parsed{text.plainText(), text.runs()};
   TextLayoutInput in;
   in.text = &parsed;
-  in.font = fonts_.FontIndex(text.font);
-  in.fontSize = text.fontSize;
-  in.lineSpacing = text.lineSpacing;
-  in.alignment = text.alignment;
-  in.rect = rt->rect();
-  const float scale = Vector3(m(0, 0), m(1, 0), m(2, 0)).magnitude();
-  in.pixelsPerUnit = scale > 1e-6f ? scale : 1.0f;
-  in.color = text.color();
+  in.font = key.font;
+  in.fontSize = key.fontSize;
+  in.lineSpacing = key.lineSpacing;
+  in.alignment = key.alignment;
+  in.rect = key.rect;
+  in.pixelsPerUnit = key.pixelsPerUnit;
+  in.color = key.color;
   const TextLayoutResult laid = LayoutText(in, fonts_);
 
-  const VertexGradient gradient = text.enableVertexGradient ? text.vertexGradient : VertexGradient(Color::white());
-  // Corner colours of a quad: bottom-left, top-left, top-right, bottom-right.
-  const auto corners = [&](Color base, Color out[4]) {
-    out[0] = Faded(gradient.bottomLeft * base, fade);
-    out[1] = Faded(gradient.topLeft * base, fade);
-    out[2] = Faded(gradient.topRight * base, fade);
-    out[3] = Faded(gradient.bottomRight * base, fade);
+  const VertexGradient gradient = key.gradient ? text.vertexGradient : VertexGradient(Color::white());
+  const auto quad = [&](const Rect& box, Vector2 uvMin, Vector2 uvMax, Color base) {
+    out.push_back({box, uvMin, uvMax,
+                   {gradient.bottomLeft * base, gradient.topLeft * base, gradient.topRight * base,
+                    gradient.bottomRight * base}});
   };
-  const GLuint atlas = fonts_.texture();
   for (const PlacedGlyph& g : laid.glyphs) {
     Vector2 uvMin, uvMax;
-    if (!fonts_.Locate(in.font, g.face, g.pixelSize, g.codePoint, uvMin, uvMax)) continue;
-    Color c[4];
-    corners(g.color, c);
-    const Rect& b = g.box;
-    batch_.AddQuad(BatchVertex::Make(ToWorld(m, b.xMin(), b.yMin()), {uvMin.x, uvMin.y}, c[0]),
-                   BatchVertex::Make(ToWorld(m, b.xMin(), b.yMax()), {uvMin.x, uvMax.y}, c[1]),
-                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMax()), {uvMax.x, uvMax.y}, c[2]),
-                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMin()), {uvMax.x, uvMin.y}, c[3]), atlas);
+    if (fonts_.Locate(in.font, g.face, g.pixelSize, g.codePoint, uvMin, uvMax)) quad(g.box, uvMin, uvMax, g.color);
   }
   const Vector2 white = fonts_.whiteUV();
-  for (const PlacedLine& l : laid.lines) {
-    Color c[4];
-    corners(l.color, c);
-    const Rect& b = l.box;
-    batch_.AddQuad(BatchVertex::Make(ToWorld(m, b.xMin(), b.yMin()), white, c[0]),
-                   BatchVertex::Make(ToWorld(m, b.xMin(), b.yMax()), white, c[1]),
-                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMax()), white, c[2]),
-                   BatchVertex::Make(ToWorld(m, b.xMax(), b.yMin()), white, c[3]), atlas);
-  }
+  for (const PlacedLine& l : laid.lines) quad(l.box, white, white, l.color);
 }
 
 void UiPass::AddGuiLabel(const GuiLabel& label, int height) {
@@ -171,6 +186,8 @@ const Camera* UiPass::DrawingCamera(const Canvas& canvas) {
   const Camera* camera = root->worldCamera.get();
   return camera && camera->isActiveAndEnabled() ? camera : nullptr;
 }
+
+void UiPass::EndFrame() { labels_.EndFrame(); }
 
 void UiPass::Draw(World& world, int width, int height, const Camera* camera) {
   auto* canvases = world.FindSystem<CanvasSystem>();

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <vector>
 
+#include "engine/backend/windowed/label_cache.h"
 #include "engine/backend/windowed/vertex_batch.h"
 
 namespace engine {
@@ -21,26 +23,30 @@ class World;
 // labels of the last frame on top. A root canvas in ScreenSpaceCamera mode whose camera is
 // enabled is drawn with that camera (Draw with the camera, right after the camera's 3D view);
 // every other canvas, and the immediate-mode labels, with no camera, after all cameras.
-// UI world space is
-// screen pixels, so a graphic's world corners are where it lands.
+// UI world space is screen pixels, so a graphic's world corners are where it lands. Labels keep
+// their layout from frame to frame until they change (see LabelCache).
 class UiPass {
  public:
   UiPass(TextureCache& textures, FontAtlas& fonts, VertexBatch& batch);
 
   // The batch's program must be in use; width and height are the target's pixels.
   void Draw(World& world, int width, int height, const Camera* camera = nullptr);
+  // After the frame's last Draw: forgets the layouts of labels no pass drew.
+  void EndFrame();
   // The camera that draws the canvas heading a drawing order: none for overlay canvases.
   static const Camera* DrawingCamera(const Canvas& canvas);
 
  private:
   void AddImage(const Image& image, Color color);
   void AddText(const Text& text, float fade);
+  void LayOut(const Text& text, const LabelCache::Key& key, std::vector<LabelCache::Quad>& out);
   void AddGuiLabel(const GuiLabel& label, int height);
   std::optional<PixelRect> ClipFor(const Graphic& graphic, int width, int height) const;
 
   TextureCache& textures_;
   FontAtlas& fonts_;
   VertexBatch& batch_;
+  LabelCache labels_;
 };
 
 }  // namespace engine

@@ -132,15 +132,21 @@ class WindowedRun {
       world_->Frame(offscreen_ ? kFixedFrame : static_cast<float>(std::clamp(start - last, 0.0, kLongestFrame)));
       last = start;
       renderer_->Render(*world_);
-      if (!offscreen_) {
-        renderer_->Present(pixelWidth_, pixelHeight_);
-        window_->Swap();
-      }
-      ++ran_;
       if (bench_) {
         glFinish();  // count the GPU's share of the frame too
         frameMs_.push_back((Seconds() - start) * 1000.0);
       }
+      // A benchmark shows its frames in the hidden window too: a real window pays for the copy
+      // and the swap.
+      if (!offscreen_ || bench_) {
+        renderer_->Present(pixelWidth_, pixelHeight_);
+        window_->Swap();
+      }
+      if (bench_) {
+        glFinish();
+        presentedMs_.push_back((Seconds() - start) * 1000.0);
+      }
+      ++ran_;
       if (!offscreen_) WaitOutFrame(start);
     }
   }
@@ -194,8 +200,11 @@ class WindowedRun {
     }
     if (bench_) {
       const FrameTimeSummary s = SummarizeFrameTimes(frameMs_);
-      session_.Say("%d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms", s.count, pixelWidth_,
-                   pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max);
+      const FrameTimeSummary shown = SummarizeFrameTimes(presentedMs_);
+      session_.Say("%d frames at %dx%d on %s: frame time p50 %.2f ms, p95 %.2f ms, max %.2f ms (%d mesh draw calls)",
+                   s.count, pixelWidth_, pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max,
+                   renderer_->meshDrawCalls());
+      session_.Say("presented (swap included): p50 %.2f ms, p95 %.2f ms, max %.2f ms", shown.p50, shown.p95, shown.max);
     }
     if (!offscreen_) {
       session_.Say("windowed run of %lld frames (%.2f s of game time) on %s", ran_, world_->time().time,
@@ -215,7 +224,8 @@ class WindowedRun {
   SdlInputTranslator translator_;
   int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
   long long ran_ = 0;
-  std::vector<double> frameMs_;
+  std::vector<double> frameMs_;      // the frame drawn
+  std::vector<double> presentedMs_;  // the same frames, shown in the window
 };
 
 }  // namespace

@@ -55,19 +55,11 @@ bool Seen(const Camera& camera, const Frustum& frustum, const Renderer& r) {
 
 Color MaterialTint(const MaterialPtr& material) { return material ? material->color() : Color::white(); }
 
-// The 3x3 that carries normals: the inverse transpose of the model's upper 3x3.
-void NormalMatrix(const Matrix4x4& model, float out[9]) {
-  const Matrix4x4 inv = model.inverse().transpose();
-  for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv(r, c);
-  }
-}
-
 }  // namespace
 
 struct WorldPass::Translucent {
   enum class Kind { Mesh, Sprite, Line, Trail, Particles } kind;
-  size_t index;
+  size_t index;  // in the scene's list, or the mesh's draw in the instance batch
   int order;
   float distance;
 };
@@ -76,15 +68,13 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
                      Programs programs)
     : textures_(textures), meshes_(meshes), batch_(batch), shadows_(shadows), programs_(programs) {
   particleTexture_ = MakeParticleTexture();
-  modelUniform_ = programs_.lit->Uniform("uModel");
-  normalUniform_ = programs_.lit->Uniform("uNormalMatrix");
-  colorUniform_ = programs_.lit->Uniform("uColor");
 }
 
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
 void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
                      const std::function<void(const Camera&)>& afterCamera) {
+  drawCalls_ = 0;
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return;
@@ -96,11 +86,14 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     shadows_.Render(*scene.sun, main ? *main : *cameras.front(), look.shadowDistance, scene.meshes, meshes_,
                     *programs_.depth);
+    drawCalls_ += shadows_.drawCalls();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     shadowed = true;
   }
   for (const Camera* camera : cameras) {
+    instances_.Clear();
     DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
+    drawCalls_ += instances_.drawCalls();
     if (!afterCamera) continue;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -139,22 +132,6 @@ void WorldPass::UseLit(const Camera& camera, const SceneContents& scene, const W
   glBindTexture(GL_TEXTURE_2D, shadows_.texture());
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);
-}
-
-void WorldPass::DrawMesh(const MeshItem& item) {
-  const MeshCache::Entry mesh = meshes_.Get(item.mesh);
-  if (!mesh.indexCount) return;
-  const Color tint = MaterialTint(item.material);
-  glUniform4f(colorUniform_, tint.r, tint.g, tint.b, tint.a);
-  glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, item.model.m);
-  float normal[9];
-  NormalMatrix(item.model, normal);
-  glUniformMatrix3fv(normalUniform_, 1, GL_FALSE, normal);
-  glBindTexture(GL_TEXTURE_2D, textures_.Get(item.material ? item.material->mainTexture() : nullptr).id);
-  // A mirroring transform turns the winding around.
-  glFrontFace(item.model.determinant() < 0 ? GL_CCW : GL_CW);
-  glBindVertexArray(mesh.vao);
-  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void WorldPass::AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime) {
@@ -278,27 +255,33 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
   const Vector3 forward = camera.transform()->forward();
   const auto depthOf = [&](Vector3 p) { return Vector3::Dot(p - eye, forward); };
 
-  // Opaque meshes, front to back as listed (the depth test sorts them out).
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   UseLit(camera, scene, look, shadowed);
-  std::vector<Translucent> later;
-  for (size_t i = 0; i < scene.meshes.size(); ++i) {
-    const MeshItem& item = scene.meshes[i];
-    if (!camera.cullingMask().Contains(item.layer) || !frustum.Intersects(item.renderer->bounds())) continue;
-    const bool translucent = (item.material && item.material->color().a < 0.999f) ||
-                             textures_.Get(item.material ? item.material->mainTexture() : nullptr).translucent;
-    if (translucent) {
-      later.push_back({Translucent::Kind::Mesh, i, item.renderer->sortingOrder(), depthOf(item.renderer->bounds().center)});
-      continue;
+  std::vector<Translucent>& later = later_;
+  later.clear();
+  for (const MeshItem& item : scene.meshes) {
+    const Bounds bounds = item.renderer->bounds();
+    if (!camera.cullingMask().Contains(item.layer) || !frustum.Intersects(bounds)) continue;
+    const MeshCache::Entry mesh = meshes_.Get(item.mesh);
+    if (!mesh.indexCount) continue;
+    const TextureCache::Entry texture = textures_.Get(item.material ? item.material->mainTexture() : nullptr);
+    const Color tint = MaterialTint(item.material);
+    const InstanceBatch::Key key{mesh.vao, mesh.indexCount, texture.id};
+    if (tint.a < 0.999f || texture.translucent) {
+      later.push_back({Translucent::Kind::Mesh, instances_.AddSingle(key, item.model, tint),
+                       item.renderer->sortingOrder(), depthOf(bounds.center)});
+    } else {
+      instances_.Add(key, item.model, tint, depthOf(bounds.center));
     }
-    DrawMesh(item);
   }
-  glBindVertexArray(0);
-  glFrontFace(GL_CW);
+  instances_.Upload();
+  // Opaque meshes: one instanced draw per mesh and texture (the depth test sorts them out).
+  const InstanceBatch::Texturing texturing{programs_.lit->Uniform("uTextured"), textures_.white()};
+  instances_.DrawGroups(&texturing);
 
   for (size_t i = 0; i < scene.sprites.size(); ++i) {
     const SpriteRenderer& r = *scene.sprites[i];
@@ -346,9 +329,7 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
         UseLit(camera, scene, look, shadowed);
         litInUse = true;
       }
-      DrawMesh(scene.meshes[t.index]);
-      glBindVertexArray(0);
-      glFrontFace(GL_CW);
+      instances_.DrawSingle(t.index, &texturing);
     } else {
       AddUnlit(t, camera, scene, gameTime);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
+#include "engine/backend/windowed/instance_batch.h"
 #include "engine/backend/windowed/particle_visuals.h"
 #include "engine/core/math/color.h"
 
@@ -27,10 +28,11 @@ struct WorldLook {
 // Draws the scene through every enabled camera, lowest depth first, into each camera's pixel
 // rectangle: the camera's clear, then opaque meshes lit by the scene's directional light (with
 // its shadow when the light casts one), then, back to front, translucent meshes, sprites, lines,
-// trails and particle billboards. A renderer is drawn by a camera whose culling mask holds its
-// layer and whose view volume its bounds meet. Without a directional light meshes show their
-// colours unlit. After each camera, `afterCamera` (when given) draws what goes with it, such as
-// the canvases that camera renders, so that cameras of higher depth draw over them.
+// trails and particle billboards. Opaque meshes are drawn as instances, one call per mesh and
+// texture. A renderer is drawn by a camera whose culling mask holds its layer and whose view
+// volume its bounds meet. Without a directional light meshes show their colours unlit. After each
+// camera, `afterCamera` (when given) draws what goes with it, such as the canvases that camera
+// renders, so that cameras of higher depth draw over them.
 class WorldPass {
  public:
   struct Programs {
@@ -44,13 +46,14 @@ class WorldPass {
 
   void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
             const std::function<void(const Camera&)>& afterCamera = {});
+  // Mesh draw calls of the last Draw, shadow pass included.
+  int drawCalls() const { return drawCalls_; }
 
  private:
   struct Translucent;
   void DrawCamera(const Camera& camera, const SceneContents& scene, float gameTime, int width, int height,
                   const WorldLook& look, bool shadowed);
   void UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed);
-  void DrawMesh(const MeshItem& item);
   void AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime);
 
   TextureCache& textures_;
@@ -60,9 +63,10 @@ class WorldPass {
   Programs programs_;
   ParticleVisuals particles_;
   GLuint particleTexture_ = 0;
-  // Uniforms set for every mesh, looked up once.
-  GLint modelUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1;
+  InstanceBatch instances_;
+  std::vector<Translucent> later_;
   std::vector<ParticleVisuals::Drawn> scratch_;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

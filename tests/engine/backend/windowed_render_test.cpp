@@ -12,9 +12,15 @@
 #include "engine/backend/windowed/demo_scene.h"
 #include "engine/backend/windowed/frame_renderer.h"
 #include "engine/backend/windowed/gl_window.h"
+#include "engine/backend/windowed/mesh_cache.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/backend/windowed/shadow_map.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/light/light.h"
+#include "engine/render/material/material.h"
+#include "engine/render/mesh/primitives.h"
+#include "engine/render/renderer/mesh_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/text.h"
@@ -84,6 +90,118 @@ TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) 
   }
 }
 
+// Every primitive is a mesh of its own; equal small ones share one GPU copy, so they draw as
+// instances of one vertex array.
+TEST_F(WindowedRenderTest, EqualMeshesShareOneCopyUntilOneIsEdited) {
+  MeshCache cache;
+  const MeshPtr a = Primitives::Cube(), b = Primitives::Cube(), sphere = Primitives::Sphere();
+  const GLuint shared = cache.Get(a).vao;
+  EXPECT_NE(shared, 0u);
+  EXPECT_EQ(cache.Get(b).vao, shared);
+  EXPECT_NE(cache.Get(sphere).vao, shared);
+
+  std::vector<Vector3> moved = b->vertices();
+  for (Vector3& v : moved) v = v * 2.0f;
+  b->SetVertices(moved);
+  const MeshCache::Entry edited = cache.Get(b);
+  EXPECT_NE(edited.vao, shared);
+  EXPECT_EQ(edited.indexCount, static_cast<GLsizei>(b->triangles().size()));
+  EXPECT_EQ(cache.Get(a).vao, shared) << "the other cube keeps its copy";
+
+  // Large meshes keep one copy each.
+  const auto big = [] {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> vertices(6000);
+    std::vector<int> triangles;
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    for (int i = 0; i + 2 < 6000; i += 3) triangles.insert(triangles.end(), {i, i + 1, i + 2});
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    return mesh;
+  };
+  const MeshPtr big1 = big(), big2 = big();
+  EXPECT_NE(cache.Get(big1).vao, cache.Get(big2).vao);
+}
+
+// Cubes of one mesh drawn as instances keep their own colours, a mirrored one included.
+TEST_F(WindowedRenderTest, InstancedCubesKeepTheirOwnColours) {
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 200;
+  GameObject* cameraObject = GameObject::Create("Camera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>()->SetType(LightType::Directional);
+  sun->transform()->SetRotation(Quaternion::Euler(30, 20, 0));
+  const Color colours[] = {Color::red(), Color::green(), Color::blue()};
+  const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {1.5f, 0.7f, 1}};
+  GameObject* cubes[3];
+  for (int i = 0; i < 3; ++i) {
+    cubes[i] = Primitives::CreateObject(PrimitiveType::Cube, "Cube");
+    cubes[i]->transform()->SetPosition({-3.0f + 3.0f * static_cast<float>(i), 0, 0});
+    cubes[i]->transform()->SetLocalScale(scales[i]);
+    auto material = std::make_shared<Material>("Tint");
+    material->SetColor(colours[i]);
+    cubes[i]->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+  }
+  tw.Step(2);
+  const RgbaImage image = Render(tw);
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at = camera->WorldToScreenPoint(cubes[i]->transform()->position());
+    ExpectShadeOf(PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y)), colours[i], "cube");
+  }
+}
+
+// The shadow map follows the view: about a texel per pixel of its longer side.
+TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
+  struct Case {
+    int width, height, largest, expected;
+  };
+  for (const Case& c : {Case{540, 960, 2048, 1024}, Case{1280, 720, 2048, 1280}, Case{1080, 1920, 2048, 2048},
+                        Case{3840, 2160, 2048, 2048}, Case{100, 80, 2048, 512}, Case{1280, 720, 256, 512}}) {
+    EXPECT_EQ(ShadowMap::SizeFor(c.width, c.height, c.largest), c.expected) << c.width << "x" << c.height;
+  }
+}
+
+// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it.
+TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
+  TestWorld tw;
+  tw->screen().width = 200;
+  tw->screen().height = 200;
+  GameObject* cameraObject = GameObject::Create("Camera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 12, 0});
+  cameraObject->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  GameObject* sun = GameObject::Create("Sun");
+  auto* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetShadows(LightShadows::Hard);
+  light->SetShadowStrength(1);
+  sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
+  ground->transform()->SetLocalScale({20, 0.2f, 20});
+  ground->transform()->SetPosition({0, -0.1f, 0});
+  GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "Box");
+  box->transform()->SetPosition({-2.5f, 3, 0});
+  const auto brightness = [&](const RgbaImage& image, Vector3 groundPoint) {
+    const Vector3 at = camera->WorldToScreenPoint(groundPoint);
+    const Pixel p = PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
+    return p.r + p.g + p.b;
+  };
+  const Vector3 left{-2.5f, 0, 0}, right{2.5f, 0, 0};
+  tw.Step(1);
+  RgbaImage image = Render(tw);
+  Render(tw);  // a frame that keeps the depth
+  image = Render(tw);
+  EXPECT_LT(brightness(image, left), brightness(image, right) * 0.8) << "the box shades the ground under it";
+
+  box->transform()->SetPosition({2.5f, 3, 0});
+  tw.Step(1);
+  image = Render(tw);
+  EXPECT_LT(brightness(image, right), brightness(image, left) * 0.8) << "the shadow moved with the box";
+}
+
 // A green label over an empty (black) screen, aligned and faded in several ways.
 struct LabelCase {
   const char* name;
@@ -151,6 +269,39 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
                                            LabelCase{"MiddleCenter", TextAnchor::MiddleCenter, 1.0f, 0.5f, 0.5f},
                                            LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A label's layout is kept between frames; a changed text, colour or place shows at once.
+TEST_F(WindowedRenderTest, AChangedLabelIsDrawnAsItIsNow) {
+  TestWorld tw;
+  tw->screen().width = 400;
+  tw->screen().height = 300;
+  Canvas* canvas = CreateCanvas();
+  auto* label = CreateUIObject<Text>("Label", canvas->transform());
+  label->SetText("Hi");
+  label->fontSize = 40;
+  label->SetColor(Color::green());
+  label->rectTransform()->SetSizeDelta({360, 100});
+  const auto inkOf = [&](int channel) {
+    tw.Step(1);
+    const RgbaImage image = Render(tw);
+    int ink = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const Pixel p = PixelAt(image, x, y);
+        ink += (channel == 0 ? p.r : p.g) > 40;
+      }
+    }
+    return ink;
+  };
+  const int before = inkOf(1);
+  EXPECT_EQ(inkOf(1), before) << "the same label draws the same";
+  label->SetText("Hi there, all");
+  const int longer = inkOf(1);
+  EXPECT_GT(longer, before * 3);
+  label->SetColor(Color::red());
+  EXPECT_EQ(inkOf(1), 0);
+  EXPECT_EQ(inkOf(0), longer);
+}
 
 class TopLeftLabel : public GuiBehaviour {
  public:
