@@ -9,14 +9,18 @@
 
 namespace engine {
 
+class Behaviour;
 class Camera;
 class Renderer;
 class World;
 
 // The World's cameras and renderers. At frame_order::kVisibility it tests, for every enabled
-// renderer on an active object, whether its world bounds meet the view volume of any enabled
-// camera whose culling mask holds the renderer's layer, and calls OnBecameVisible /
-// OnBecameInvisible on every behaviour of the renderer's object when that answer changes.
+// renderer on an active object with a visibility listener (GameObject::hasVisibilityListener),
+// whether its world bounds meet the view volume of any enabled camera whose culling mask holds
+// the renderer's layer, and calls OnBecameVisible / OnBecameInvisible on every behaviour of the
+// renderer's object when that answer changes. Renderers nobody listens to are not tested, and
+// the cameras' view volumes are worked out only on a frame that has one to test, so a scene
+// without listeners costs a walk over its renderers and nothing more.
 //
 // A renderer starts invisible, so the first frame it is seen reports OnBecameVisible. A renderer
 // that is disabled, deactivated or destroyed reports nothing: it simply counts as invisible again
@@ -40,14 +44,31 @@ class RenderSystem : public WorldSystem {
   // The frame's pass (run by the Render hook).
   void UpdateVisibility();
 
+  // Whether an enabled camera sees the renderer now (the test the pass makes, made on demand).
+  bool SeenNow(const Renderer& renderer) const;
+
  private:
   struct View {
     Frustum frustum;
     LayerMask mask;
   };
+  struct Change {
+    Ref<Renderer> renderer;
+    bool visible;
+  };
+  // The view of each enabled camera that can see some layer, in enabling order.
+  template <class Sink>
+  void ForEachView(Sink&& sink) const;
+  static bool Seen(const std::vector<View>& views, int layer, const Bounds& box);
+  void Report(const Change& change);
+
   std::vector<Ref<Camera>> cameras_;  // in enabling order
   std::vector<Ref<Renderer>> renderers_;
-  std::vector<View> views_;  // kept between frames, so that a steady frame allocates nothing
+  // Kept between frames, so that a steady frame allocates nothing.
+  std::vector<View> views_;
+  std::vector<Change> changes_;
+  std::vector<Behaviour*> found_;
+  std::vector<Ref<Behaviour>> receivers_;
 };
 
 }  // namespace engine
