@@ -11,35 +11,43 @@ namespace engine {
 
 namespace {
 
-bool Eligible(const Component& c) {
-  if (c.isBeingDestroyed()) return false;
-  const auto* b = dynamic_cast<const Behaviour*>(&c);
-  return !b || b->isActiveAndEnabled();
-}
+using TypeFacts = LayoutRebuilder::Scratch::TypeFacts;
 
-const LayoutRebuilder::Scratch::TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
+// What a component's class is, found by casting once per class and kept in the scratch: the
+// walk runs twice a frame over every UI object.
+const TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
   const std::type_info* type = &typeid(c);
-  for (const auto& facts : scratch.types) {
-    if (facts.type == type) return facts;
+  auto& types = scratch.types;
+  if (scratch.lastType < types.size() && types[scratch.lastType].type == type) return types[scratch.lastType];
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (types[i].type == type) {
+      scratch.lastType = i;
+      return types[i];
+    }
   }
   const auto* controller = dynamic_cast<const ILayoutController*>(&c);
-  scratch.types.push_back({type, dynamic_cast<const RectTransform*>(&c) != nullptr,
-                           dynamic_cast<const ILayoutElement*>(&c) != nullptr, controller != nullptr,
-                           dynamic_cast<const ILayoutSelfController*>(controller) != nullptr});
-  return scratch.types.back();
+  types.push_back({type, dynamic_cast<const Behaviour*>(&c) != nullptr, dynamic_cast<const ILayoutElement*>(&c) != nullptr,
+                   controller != nullptr, dynamic_cast<const ILayoutSelfController*>(controller) != nullptr});
+  scratch.lastType = types.size() - 1;
+  return types.back();
+}
+
+bool Eligible(const Component& c, const TypeFacts& facts) {
+  if (c.isBeingDestroyed()) return false;
+  return !facts.behaviour || static_cast<const Behaviour&>(c).isActiveAndEnabled();
 }
 
 // Lists the eligible elements (after the children's) and controllers (before the children's,
 // each object's self controllers before its others) of every active rectangle below `go`.
 void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
-  const bool rect = go.transform() && Facts(*go.transform(), out).rect;
+  const bool rect = go.transform() && go.transform()->isRect();
   if (rect) {
     const std::size_t first = out.controllers.size();
     std::size_t selfControllers = 0;
     for (const auto& component : go.components()) {
-      const auto facts = Facts(*component, out);
-      if (!facts.controller || !Eligible(*component)) continue;
+      const TypeFacts& facts = Facts(*component, out);
+      if (!facts.controller || !Eligible(*component, facts)) continue;
       out.controllers.push_back(dynamic_cast<ILayoutController*>(component.get()));
       if (!facts.selfController) continue;
       // Moved up past the others listed before it, keeping the order within each kind.
@@ -52,7 +60,8 @@ void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
   for (const auto& child : go.children()) Gather(*child, out);
   if (!rect) return;
   for (const auto& component : go.components()) {
-    if (Facts(*component, out).element && Eligible(*component)) {
+    const TypeFacts& facts = Facts(*component, out);
+    if (facts.element && Eligible(*component, facts)) {
       out.elements.push_back(dynamic_cast<ILayoutElement*>(component.get()));
     }
   }

@@ -26,9 +26,10 @@ struct LayoutRebuilder {
     // at every object.
     struct TypeFacts {
       const std::type_info* type = nullptr;
-      bool rect = false, element = false, controller = false, selfController = false;
+      bool behaviour = false, element = false, controller = false, selfController = false;
     };
     std::vector<TypeFacts> types;
+    std::size_t lastType = 0;  // where the last lookup found its type: neighbours often share one
   };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);
