@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world) {
+RenderSystem::RenderSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kVisibility, [this] { UpdateVisibility(); });
 }
 
@@ -37,7 +37,21 @@ void RenderSystem::CameraDisabled(Camera& camera) {
   std::erase_if(cameras_, [&camera](const Ref<Camera>& ref) { return !ref || ref.get() == &camera; });
 }
 
-void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
+void RenderSystem::AddRenderer(Renderer& renderer) {
+  renderers_.emplace_back(&renderer);
+  walkedStale_ = true;
+}
+
+void RenderSystem::FindWalked(uint64_t listenersAdded) {
+  std::erase_if(renderers_, [](const Ref<Renderer>& ref) { return !ref; });
+  walked_.clear();
+  for (const Ref<Renderer>& ref : renderers_) {
+    Renderer* renderer = ref.get();
+    if (renderer->preparesFrame_ || renderer->gameObject()->hasVisibilityListener()) walked_.push_back(ref);
+  }
+  walkedStale_ = false;
+  walkedListeners_ = listenersAdded;
+}
 
 template <class Sink>
 void RenderSystem::ForEachView(Sink&& sink) const {
@@ -64,11 +78,13 @@ bool RenderSystem::SeenNow(const Renderer& renderer) const {
 }
 
 void RenderSystem::UpdateVisibility() {
-  std::erase_if(renderers_, [](const Ref<Renderer>& ref) { return !ref; });
+  const uint64_t listenersAdded = world_.visibilityListenersAdded();
+  if (walkedStale_ || listenersAdded != walkedListeners_) FindWalked(listenersAdded);
   bool viewsReady = false;
   changes_.clear();
-  for (const Ref<Renderer>& ref : renderers_) {
+  for (const Ref<Renderer>& ref : walked_) {
     Renderer* renderer = ref.get();
+    if (!renderer) continue;
     if (!renderer->isActiveAndEnabled()) {
       renderer->visible_ = false;
       continue;
