@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object/kind_cache.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
 #include "engine/ui/layout/layout_rebuilder.h"
@@ -50,6 +51,7 @@ class CanvasSystem : public WorldSystem {
   };
   void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
+  bool OverridingCanvasOn(const GameObject& go) const;
 
   std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
@@ -60,6 +62,8 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> refreshOrder_;
   LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames
   bool refreshing_ = false;
+  mutable KindCache<Canvas> canvasKind_;
+  mutable KindCache<Graphic> graphicKind_;
 };
 
 }  // namespace engine
