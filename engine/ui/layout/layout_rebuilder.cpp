@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
 #include <cstddef>
+#include <new>
 #include <utility>
 
 #include "engine/core/object/game_object.h"
@@ -12,6 +13,18 @@ namespace engine {
 namespace {
 
 using TypeFacts = LayoutRebuilder::Scratch::TypeFacts;
+
+// The distance from a component's Component part to one of its interfaces. Within one
+// most-derived class it never varies, so the walk finds an interface by adding it instead of a
+// cross-cast per component (the casts were most of the walk's time).
+template <class I>
+std::ptrdiff_t OffsetOf(const I* part, const Component& c) {
+  return part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(&c) : 0;
+}
+template <class I>
+I* At(Component* c, std::ptrdiff_t offset) {
+  return std::launder(reinterpret_cast<I*>(reinterpret_cast<char*>(c) + offset));
+}
 
 // What a component's class is, found by casting once per class and kept in the scratch: the
 // walk runs twice a frame over every UI object.
@@ -26,8 +39,10 @@ const TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
     }
   }
   const auto* controller = dynamic_cast<const ILayoutController*>(&c);
-  types.push_back({type, dynamic_cast<const Behaviour*>(&c) != nullptr, dynamic_cast<const ILayoutElement*>(&c) != nullptr,
-                   controller != nullptr, dynamic_cast<const ILayoutSelfController*>(controller) != nullptr});
+  const auto* element = dynamic_cast<const ILayoutElement*>(&c);
+  types.push_back({type, dynamic_cast<const Behaviour*>(&c) != nullptr, element != nullptr, controller != nullptr,
+                   dynamic_cast<const ILayoutSelfController*>(controller) != nullptr, OffsetOf(element, c),
+                   OffsetOf(controller, c)});
   scratch.lastType = types.size() - 1;
   return types.back();
 }
@@ -48,7 +63,7 @@ void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
     for (const auto& component : go.components()) {
       const TypeFacts& facts = Facts(*component, out);
       if (!facts.controller || !Eligible(*component, facts)) continue;
-      out.controllers.push_back(dynamic_cast<ILayoutController*>(component.get()));
+      out.controllers.push_back(At<ILayoutController>(component.get(), facts.controllerOffset));
       if (!facts.selfController) continue;
       // Moved up past the others listed before it, keeping the order within each kind.
       for (std::size_t i = out.controllers.size() - 1; i > first + selfControllers; --i) {
@@ -62,7 +77,7 @@ void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
   for (const auto& component : go.components()) {
     const TypeFacts& facts = Facts(*component, out);
     if (facts.element && Eligible(*component, facts)) {
-      out.elements.push_back(dynamic_cast<ILayoutElement*>(component.get()));
+      out.elements.push_back(At<ILayoutElement>(component.get(), facts.elementOffset));
     }
   }
 }

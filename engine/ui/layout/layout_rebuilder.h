@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <typeinfo>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct LayoutRebuilder {
     struct TypeFacts {
       const std::type_info* type = nullptr;
       bool behaviour = false, element = false, controller = false, selfController = false;
+      // Where the interfaces sit from the Component part: fixed for a most-derived class.
+      std::ptrdiff_t elementOffset = 0, controllerOffset = 0;
     };
     std::vector<TypeFacts> types;
     std::size_t lastType = 0;  // where the last lookup found its type: neighbours often share one
