@@ -17,6 +17,14 @@ bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas
 
 }  // namespace
 
+Canvas* CanvasSystem::EnabledCanvasOn(const GameObject& go) const {
+  for (const auto& component : go.components()) {
+    Canvas* c = canvasKind_.Cast(component.get());
+    if (c && !c->isBeingDestroyed() && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
+}
+
 bool CanvasSystem::OverridingCanvasOn(const GameObject& go) const {
   for (const auto& component : go.components()) {
     const Canvas* c = canvasKind_.Cast(component.get());
@@ -104,17 +112,17 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
   out.clear();
   SortedCanvases(drawHeads_);
   int depth = 0;
-  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, depth, out);
+  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->effectiveSortingOrder(), depth, out);
 }
 
-void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
+void CanvasSystem::Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
   for (const auto& component : go.components()) {
     Graphic* g = graphicKind_.Cast(component.get());
-    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
+    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, sortingOrder, depth++});
   }
-  for (const auto& child : go.children()) Collect(*child, head, depth, out);
+  for (const auto& child : go.children()) Collect(*child, head, sortingOrder, depth, out);
 }
 
 }  // namespace engine

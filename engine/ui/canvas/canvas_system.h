@@ -40,6 +40,10 @@ class CanvasSystem : public WorldSystem {
   void SortedCanvases(std::vector<Canvas*>& out) const;
   void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
+  // The first enabled canvas among the object's components, or none (for the canvas's walks up
+  // the hierarchy, made many times a frame).
+  Canvas* EnabledCanvasOn(const GameObject& go) const;
+
   // Called by Canvas when it is enabled and disabled.
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
@@ -49,7 +53,7 @@ class CanvasSystem : public WorldSystem {
     Ref<Canvas> canvas;
     uint64_t seq;
   };
-  void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
+  void Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
   bool OverridingCanvasOn(const GameObject& go) const;
 
