@@ -2,6 +2,8 @@
 
 #include "content/assets/data_assets.h"
 #include "content/assets/store_catalogue.h"
+#include "content/frontend/skin_catalogue.h"
+#include "content/frontend/skin_shop_page.h"
 #include "content/levels/map0_levels.h"
 #include "content/puzzles/puzzle_resources.h"
 #include "content/scenes/build_list.h"
@@ -24,6 +26,8 @@ void RegisterContent(engine::World& world) {
   RegisterDataAssets(world.assets());
   RegisterManagerTemplates(world.templates());
   RegisterVehicleTemplates(world.templates());
+  frontend::RegisterSkinCatalogue(world);
+  frontend::RegisterSkinShopTemplates(world.templates());
   RegisterTrafficTemplates(world.templates());
   RegisterScreenTemplates(world.templates());
   RegisterMap0Details(world.templates());

@@ -4,6 +4,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/frontend/menu_canvas.h"
+#include "content/frontend/skin_shop_page.h"
 #include "content/templates/manager_templates.h"
 #include "content/ui/picture.h"
 #include "content/ui/screen_builders.h"
@@ -101,13 +102,14 @@ game::UIMainMenu* MainMenu(Transform* parent) {
   return menu;
 }
 
-game::UISkinShopMenu* SkinShop(Transform* parent) {
-  auto* shop = ViewObject<game::UISkinShopMenu>(parent, "SkinShop", "Right");
-  shop->GetComponent<RectTransform>()->SetAnchoredPosition({1200, 0});
-  Image* back = ui::Panel("Backdrop", shop->transform(), {0, 0}, {0, 0}, Color(0.22f, 0.3f, 0.45f, 1));
-  ui::Stretch(back->gameObject());
-  Caption(shop->transform(), "Title", {0, 820}, "Skin Shop", 80, Color::white());
-  shop->buttonBack = ButtonOn(shop->transform(), "Back", {-380, 820}, "Back", {220, 110});
+game::UISkinShopMenu* SkinShop(Transform* parent, game::UIMainMenu* menu) {
+  GameObject* go = CreateUIObject("SkinShop", parent);
+  go->SetActive(false);  // the shop builds its grids when it wakes, so its page is wired first
+  auto* shop = go->AddComponent<game::UISkinShopMenu>();
+  go->SetTag("Right");
+  ui::Stretch(go)->SetAnchoredPosition({1200, 0});
+  BuildSkinShopPage(shop, menu->transform(), menu->buttonSkinStore.get());
+  go->SetActive(true);
   return shop;
 }
 
@@ -172,7 +174,7 @@ void BuildMainMenuViews() {
   auto* manager = GameObject::Create("ViewManager")->AddComponent<game::ViewManager>();
   game::UIMainMenu* menu = MainMenu(root);
   dim->transform()->SetAsLastSibling();  // above the menu, below the popups
-  game::UISkinShopMenu* skins = SkinShop(root);
+  game::UISkinShopMenu* skins = SkinShop(root, menu);
 
   auto* cash = Popup<game::UICashShop>(root, "CashShop", "Cash Shop");
   auto* coin = Popup<game::UICoinShop>(root, "CoinShop", "Coin Shop");

@@ -94,7 +94,11 @@ void PlanRoadEnd(const MapDesc& map, const TileDesc& tile, PiecePlan& plan) {
   }
   const Vector2 in = Inward(from), out = Outward(from);
   const Vector2 edge{out.x * h, out.y * h};
-  const float reach = h + w / 4;
+  // The barriers stand at the closed edge, so a car turns back (in place, its body swinging round
+  // up to 2.3 from where it stops, about 2.1 short of the barriers) well behind a vehicle waiting
+  // on the lane out.
+  const float barriers = 2 * h - 0.4f;
+  const float reach = barriers - 0.75f;
 
   LanePlan inLane;
   inLane.name = std::string("Lane_") + SideLetter(from);
@@ -105,10 +109,12 @@ void PlanRoadEnd(const MapDesc& map, const TileDesc& tile, PiecePlan& plan) {
   inLane.straight = PathPlan{false, reach, 0, 0};
   plan.lanes.push_back(inLane);
 
-  // Out again from far enough before the barriers that a vehicle starting there is clear of
-  // them (half a road width and more). Its box stays close round its entry, out of reach of the
-  // probe of a vehicle coming in, which must take the lane in and meet the barriers.
-  const float back = h - w / 4;
+  // Out again from far enough before the barriers that a vehicle starting there (2.4 long) is
+  // clear of a car turning back: of its swing, and of its nose, which still points in at the
+  // centre line when it sets off (within 41 degrees of the way back) and straightens as it goes.
+  // Its box stays close round its entry, out of reach of the probe of a vehicle coming in, which
+  // must take the lane in and meet the barriers.
+  const float back = std::max(w / 4, h - w / 4 - 0.8f);
   LanePlan outLane;
   outLane.name = "Lane_Out";
   outLane.where = TileWhere(tile) + ", lane out of the road end";
@@ -122,7 +128,7 @@ void PlanRoadEnd(const MapDesc& map, const TileDesc& tile, PiecePlan& plan) {
     MarkerPlan barrier;
     barrier.kind = MarkerKind::Barrier;
     barrier.name = side < 0 ? "ct01_Barrier_L" : "ct01_Barrier_R";
-    barrier.position = InTile(edge, in, {side * w / 4, 0.6f, reach + 0.75f});
+    barrier.position = InTile(edge, in, {side * w / 4, 0.6f, barriers});
     barrier.heading = inLane.heading;
     barrier.size = {w / 2 - 0.2f, 1.2f, 0.5f};
     plan.markers.push_back(barrier);

@@ -13,8 +13,11 @@ DataSnapshot::DataSnapshot(std::string key, std::vector<std::pair<std::string, D
     : key_(std::move(key)) {
   if (orderedChildren.empty()) return;
   value_ = DatabaseValue::object();
+  auto& fields = value_.get_ref<DatabaseValue::object_t&>();
+  fields.reserve(orderedChildren.size());
   for (auto& [childKey, child] : orderedChildren) {
-    value_[childKey] = child;
+    // A node's children have unique keys: appended without the object's own lookup.
+    fields.emplace_back(childKey, child);
     children_.emplace_back(std::move(childKey), std::move(child));
   }
 }

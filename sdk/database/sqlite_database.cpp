@@ -65,14 +65,15 @@ void SqliteDatabase::Flush() {
         continue;
       }
       std::string error;
-      DatabaseValue value = store_->Get(op.readPath, &error);
-      if (!error.empty()) {
-        op.read->Fail(error);
-      } else if (op.query.active()) {
-        op.read->Resolve(DataSnapshot(op.readPath.empty() ? "" : op.readPath.back(), OrderChildren(value, op.query)));
+      const std::string key = op.readPath.empty() ? "" : op.readPath.back();
+      if (op.query.active()) {
+        SqliteStore::Children children = store_->Query(op.readPath, op.query, &error);
+        if (error.empty()) op.read->Resolve(DataSnapshot(key, std::move(children)));
       } else {
-        op.read->Resolve(DataSnapshot(op.readPath.empty() ? "" : op.readPath.back(), std::move(value)));
+        DatabaseValue value = store_->Get(op.readPath, &error);
+        if (error.empty()) op.read->Resolve(DataSnapshot(key, std::move(value)));
       }
+      if (!error.empty()) op.read->Fail(error);
       continue;
     }
     size_t end = i;

@@ -1,37 +1,18 @@
 #include "sdk/database/value.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 
+#include "sdk/database/detail/order_key.h"
 #include "sdk/database/path.h"
 
 namespace sdk {
 namespace {
 
-std::optional<int64_t> IntegerKey(const std::string& key) {
-  int64_t n = 0;
-  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
-  if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-  if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-  // "01" and "-0" are texts.
-  if (std::to_string(n) != key) return std::nullopt;
-  return n;
-}
-
 bool KeyLess(const std::string& a, const std::string& b) {
-  auto ia = IntegerKey(a), ib = IntegerKey(b);
+  auto ia = detail::IntegerKey(a), ib = detail::IntegerKey(b);
   if (ia && ib) return *ia < *ib;
   if (ia || ib) return ia.has_value();
   return a < b;
-}
-
-int Rank(const DatabaseValue* v) {
-  if (!v || v->is_null()) return 0;
-  if (v->is_boolean()) return v->get<bool>() ? 2 : 1;
-  if (v->is_number()) return 3;
-  if (v->is_string()) return 4;
-  return 5;
 }
 
 const DatabaseValue* ChildAt(const DatabaseValue& node, const DatabasePath& path) {
@@ -82,7 +63,7 @@ std::vector<std::pair<std::string, DatabaseValue>> OrderChildren(const DatabaseV
     std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
       const DatabaseValue* va = ChildAt(a.second, by);
       const DatabaseValue* vb = ChildAt(b.second, by);
-      const int ra = Rank(va), rb = Rank(vb);
+      const int ra = detail::ValueRank(va), rb = detail::ValueRank(vb);
       if (ra != rb) return ra < rb;
       if (ra == 3 && va->get<double>() != vb->get<double>()) return va->get<double>() < vb->get<double>();
       if (ra == 4 && va->get_ref<const std::string&>() != vb->get_ref<const std::string&>()) {

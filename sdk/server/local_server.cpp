@@ -127,11 +127,15 @@ void LocalServer::Route() {
       if (problem.empty()) problem = QueryProblem(query);
       if (!problem.empty()) return ReplyError(res, 400, problem);
       std::string error;
-      DatabaseValue value = store_->Get(path, &error);
+      if (!query.active()) {
+        DatabaseValue value = store_->Get(path, &error);
+        if (!error.empty()) return ReplyError(res, 500, error);
+        return Reply(res, 200, value);
+      }
+      SqliteStore::Children children = store_->Query(path, query, &error);
       if (!error.empty()) return ReplyError(res, 500, error);
-      if (!query.active()) return Reply(res, 200, value);
       DatabaseValue ordered = DatabaseValue::object();
-      for (auto& [key, child] : OrderChildren(value, query)) ordered[key] = std::move(child);
+      for (auto& [key, child] : children) ordered[key] = std::move(child);
       return Reply(res, 200, ordered);
     }
     if (req.path == "/") return res.set_content(req.remote_addr, "text/plain");

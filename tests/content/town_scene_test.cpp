@@ -13,6 +13,7 @@
 #include "content/templates/manager_templates.h"
 #include "engine/core/prefs/prefs_codec.h"
 #include "engine/ui/ui.h"
+#include "game/frontend/menu/ui_main_menu.h"
 #include "game/levels/flow/level_controller.h"
 #include "game/town/buildings/building_manager.h"
 #include "game/town/buttons/building_interactions_button.h"
@@ -173,6 +174,48 @@ TEST_F(TownSceneTest, TheDemoSaveOpensWithThreeBuildingsAndTheirLooks) {
   EXPECT_EQ(levels, (std::multiset<int>{1, 2, 3}));
   EXPECT_GT(Bakery().totalEarnByHours, 0);
 }
+
+// The menu's Town button, tapped at the highest level reached: the town with its HUD from level
+// 10 on, below it the notice and the menu stays.
+struct FromMenuCase {
+  int highest;
+  bool opens;
+};
+
+class TownFromMenuTest : public TownSceneTest, public ::testing::WithParamInterface<FromMenuCase> {};
+
+TEST_P(TownFromMenuTest, TheMenusTownButtonOpensTheTownFromLevelTen) {
+  Prefs::SetInt(kHighestLevelPrefKey, GetParam().highest);
+  // The bakery bought on an earlier visit.
+  Prefs::SetInt("bakery_unlock", 1);
+  Prefs::SetInt("bakery_level", 1);
+  Prefs::SetInt("BuildingCount", 1);
+  Prefs::Save();
+  StartGame(tw.world(), GameStart{0, "MainMenu"});
+  tw.Step(60);
+  auto* menu = GameObject::FindObjectOfType<game::UIMainMenu>();
+  ASSERT_NE(menu, nullptr);
+  GameObject* notice = menu->notEnoughLevel->gameObject();
+  EXPECT_FALSE(notice->activeSelf());
+  Tap("/MenuCanvas/MainMenu/BottomBar/Town");
+  auto townOpen = [] { return Scenes::GetActiveScene()->name() == kTownSceneName; };
+  if (!GetParam().opens) {
+    EXPECT_FALSE(tw.RunUntil(townOpen, 300));
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(Scenes::GetActiveScene()->name(), "MainMenu");
+    return;
+  }
+  ASSERT_TRUE(tw.RunUntil(townOpen, 600));
+  tw.Step(3);
+  hud = GameObject::FindObjectOfType<game::MyTowerHUD>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->starCountText->text(), "27");
+  EXPECT_EQ(hud->moneyCountText->text(), "20,000");
+  EXPECT_EQ(hud->buildingCountText->text(), "1/6");
+}
+
+INSTANTIATE_TEST_SUITE_P(HighestLevel, TownFromMenuTest, ::testing::Values(FromMenuCase{9, false}, FromMenuCase{10, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.highest); });
 
 }  // namespace
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/levels/map0_levels.h"
 #include "content/maps/map_layers.h"
 #include "content/maps/map_loader.h"
 #include "content/run_summary.h"
@@ -23,16 +24,18 @@ namespace {
 using namespace game;
 
 // Whether a point lies on map0's road surface: on a road tile, within the road's half width of
-// the centre line of the tile's centre square or of one of its open arms.
+// the centre line of the tile's centre square or of one of its arms (the open sides, and on a road
+// end the closed side too).
 bool OnRoad(const maps::MapDesc& map, engine::Vector3 p) {
   const maps::Cell cell{static_cast<int>(std::lround(p.x / map.tileSize)), static_cast<int>(std::lround(p.z / map.tileSize))};
   const maps::TileDesc* tile = map.TileAt(cell);
   if (!tile) return false;
   const engine::Vector3 c = map.CellCentre(cell);
   const float dx = p.x - c.x, dz = p.z - c.z, w = map.roadWidth / 2;
+  auto arm = [&](maps::Side side) { return tile->open.Has(side) || (tile->kind == maps::PieceKind::RoadEnd && tile->open.Has(maps::Opposite(side))); };
   if (std::abs(dx) <= w && std::abs(dz) <= w) return true;
-  if (std::abs(dx) <= w && ((dz > 0 && tile->open.Has(maps::Side::N)) || (dz < 0 && tile->open.Has(maps::Side::S)))) return true;
-  return std::abs(dz) <= w && ((dx > 0 && tile->open.Has(maps::Side::E)) || (dx < 0 && tile->open.Has(maps::Side::W)));
+  if (std::abs(dx) <= w && ((dz > 0 && arm(maps::Side::N)) || (dz < 0 && arm(maps::Side::S)))) return true;
+  return std::abs(dz) <= w && ((dx > 0 && arm(maps::Side::E)) || (dx < 0 && arm(maps::Side::W)));
 }
 
 class TrafficRunTest : public ::testing::Test {
@@ -88,7 +91,8 @@ class TrafficMinuteTest : public TrafficRunTest, public ::testing::WithParamInte
 
 // A minute of a level headless with the player standing at its start: cars come out up to the
 // limit, every car body keeps to the road surfaces and none touches the player, not even one
-// coming round the corner behind the start (level 4).
+// coming round the corner behind the start (level 4). Every map0 level has traffic, and each
+// starts the player somewhere else or draws other cars, so each is run.
 TEST_P(TrafficMinuteTest, CarsComeOutKeepToTheRoadAndPassAStandingPlayer) {
   Start(GetParam());
   const maps::MapDesc map = maps::LoadEmbeddedMap("map0");
@@ -111,7 +115,7 @@ TEST_P(TrafficMinuteTest, CarsComeOutKeepToTheRoadAndPassAStandingPlayer) {
   EXPECT_EQ(DeliveryController::Instance()->crashCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Map0, TrafficMinuteTest, ::testing::Values(2, 4));
+INSTANTIATE_TEST_SUITE_P(Map0, TrafficMinuteTest, ::testing::Range(1, kMap0Levels + 1));
 
 }  // namespace
 }  // namespace content

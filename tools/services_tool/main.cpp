@@ -162,6 +162,7 @@ int Seed(const sdk::ServiceSettings& settings, long long count) {
   Board board(settings);
   static const char* countries[] = {"VN", "TH", "US", "JP", "BR", "DE"};
   sdk::DatabaseValue entries = sdk::DatabaseValue::object();
+  auto& fields = entries.get_ref<sdk::DatabaseValue::object_t&>();
   // Keys after those already there, so that seeding again adds.
   sdk::Task<sdk::DataSnapshot> existing = board.root.Child("Leaderboard").GetValueAsync();
   if (!board.Wait(existing)) return 1;
@@ -169,13 +170,14 @@ int Seed(const sdk::ServiceSettings& settings, long long count) {
   for (long long i = 0; i < count; ++i) {
     const std::size_t n = first + static_cast<std::size_t>(i);
     const std::string id = "seed" + std::to_string(n);
-    entries[id] = {{"UserID", id},
-                   {"RankingName", "Player " + std::to_string(n)},
-                   {"Country", countries[n % 6]},
-                   {"Coin", 0},
-                   {"Cash", static_cast<long long>((n * 7919) % 100000)},
-                   {"DateTime", "2026-01-01 00:00:00"},
-                   {"RankingPoint", static_cast<long long>((n * 104729) % 1000003)}};
+    // Each key is new: appended without the object's scan of the keys before it.
+    fields.emplace_back(id, sdk::DatabaseValue{{"UserID", id},
+                                               {"RankingName", "Player " + std::to_string(n)},
+                                               {"Country", countries[n % 6]},
+                                               {"Coin", 0},
+                                               {"Cash", static_cast<long long>((n * 7919) % 100000)},
+                                               {"DateTime", "2026-01-01 00:00:00"},
+                                               {"RankingPoint", static_cast<long long>((n * 104729) % 1000003)}});
   }
   if (!board.Wait(board.root.Child("Leaderboard").UpdateChildrenAsync(std::move(entries)))) return 1;
   std::printf("ks_services: added %lld entries\n", count);

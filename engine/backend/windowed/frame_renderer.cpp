@@ -80,24 +80,28 @@ void FrameRenderer::Render(World& world) {
   CollectScene(world, p.scene);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, w, h);
-
   // The UI: screen pixels, no depth, blended in drawing order.
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  p.unlit.Use();
-  const Matrix4x4 screen = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -100000.0f, 100000.0f);
-  glUniformMatrix4fv(p.unlit.Uniform("uViewProj"), 1, GL_FALSE, screen.m);
-  glUniform1i(p.unlit.Uniform("uTexture"), 0);
-  glBindSampler(0, p.spriteSampler);
-  p.ui->Draw(world, w, h);
-  glBindSampler(0, 0);
-  glDisable(GL_BLEND);
+  auto drawUi = [&](const Camera* camera) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    p.unlit.Use();
+    const Matrix4x4 screen = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -100000.0f, 100000.0f);
+    glUniformMatrix4fv(p.unlit.Uniform("uViewProj"), 1, GL_FALSE, screen.m);
+    glUniform1i(p.unlit.Uniform("uTexture"), 0);
+    glBindSampler(0, p.spriteSampler);
+    p.ui->Draw(world, w, h, camera);
+    glBindSampler(0, 0);
+    glDisable(GL_BLEND);
+  };
+  // Canvases drawn by a camera go right after its 3D view, under the cameras of higher depth.
+  p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
+                [&](const Camera& camera) { drawUi(&camera); });
+  drawUi(nullptr);
 
   if (++frames_ % kSweepEvery == 0) {
     p.textures.Sweep();

@@ -16,8 +16,8 @@ struct RenderSettings {
 };
 
 // Draws a World's frame with OpenGL 3.3 core: the 3D view through its cameras (see WorldPass),
-// then its canvases on top (see UiPass), into an off-screen target the size of the World's
-// screen. Needs a current OpenGL context for its whole life.
+// each followed by the canvases it renders, then the overlay canvases on top (see UiPass), into
+// an off-screen target the size of the World's screen. Needs a current OpenGL context for its whole life.
 class FrameRenderer {
  public:
   explicit FrameRenderer(RenderSettings settings = {});

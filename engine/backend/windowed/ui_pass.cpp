@@ -9,6 +9,7 @@
 #include "engine/backend/windowed/text_layout.h"
 #include "engine/backend/windowed/texture_cache.h"
 #include "engine/core/object/game_object.h"
+#include "engine/render/camera/camera.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -164,12 +165,20 @@ void UiPass::AddGuiLabel(const GuiLabel& label, int height) {
   }
 }
 
-void UiPass::Draw(World& world, int width, int height) {
+const Camera* UiPass::DrawingCamera(const Canvas& canvas) {
+  const Canvas* root = canvas.rootCanvas();
+  if (!root || root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+  const Camera* camera = root->worldCamera.get();
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+void UiPass::Draw(World& world, int width, int height, const Camera* camera) {
   auto* canvases = world.FindSystem<CanvasSystem>();
   auto* gui = world.FindSystem<GuiSystem>();
-  const std::vector<DrawnGraphic> graphics = canvases ? canvases->GraphicsInDrawOrder() : std::vector<DrawnGraphic>{};
+  std::vector<DrawnGraphic> graphics = canvases ? canvases->GraphicsInDrawOrder() : std::vector<DrawnGraphic>{};
+  std::erase_if(graphics, [camera](const DrawnGraphic& d) { return !d.canvas || DrawingCamera(*d.canvas) != camera; });
   const std::vector<GuiLabel> noLabels;
-  const std::vector<GuiLabel>& labels = gui ? gui->lastFrameLabels() : noLabels;
+  const std::vector<GuiLabel>& labels = gui && !camera ? gui->lastFrameLabels() : noLabels;
   if (graphics.empty() && labels.empty()) return;
   fonts_.Trim();
   // A full font atlas starts over mid-pass; the pass is then laid out once more on the new one.

@@ -83,7 +83,8 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
 
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
-void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look) {
+void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
+                     const std::function<void(const Camera&)>& afterCamera) {
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return;
@@ -98,7 +99,13 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     shadowed = true;
   }
-  for (const Camera* camera : cameras) DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
+  for (const Camera* camera : cameras) {
+    DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
+    if (!afterCamera) continue;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    afterCamera(*camera);
+  }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/backend/windowed/gl.h"
@@ -28,7 +29,8 @@ struct WorldLook {
 // its shadow when the light casts one), then, back to front, translucent meshes, sprites, lines,
 // trails and particle billboards. A renderer is drawn by a camera whose culling mask holds its
 // layer and whose view volume its bounds meet. Without a directional light meshes show their
-// colours unlit.
+// colours unlit. After each camera, `afterCamera` (when given) draws what goes with it, such as
+// the canvases that camera renders, so that cameras of higher depth draw over them.
 class WorldPass {
  public:
   struct Programs {
@@ -40,7 +42,8 @@ class WorldPass {
   WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& batch, ShadowMap& shadows, Programs programs);
   ~WorldPass();
 
-  void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look);
+  void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
+            const std::function<void(const Camera&)>& afterCamera = {});
 
  private:
   struct Translucent;

@@ -12,8 +12,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a UI tree. A root canvas (one without an enabled canvas above it) is sized to the
 // screen divided by its scale factor and placed so that UI world space is screen pixels; the
-// UI refreshes that every frame. Every render mode is laid out and hit as screen-space overlay
-// (the camera is kept for the render layer).
+// UI refreshes that every frame. Every render mode is laid out and hit as screen-space overlay.
+// A ScreenSpaceCamera root with an enabled worldCamera is drawn right after that camera's view,
+// so cameras of higher depth draw over it; other canvases are drawn after every camera.
 //
 // Drawing order: canvases by sortingOrder (higher on top; equal orders in the order they were
 // enabled), then the hierarchy (later siblings on top of earlier ones and children on top of

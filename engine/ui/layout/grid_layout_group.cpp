@@ -51,7 +51,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-  std::vector<RectTransform*> children = rectChildren();
+  const std::vector<RectTransform*>& children = rectChildren();
   int n = static_cast<int>(children.size());
   // Widths are set in the horizontal pass, positions once both sizes are known.
   if (axis == 0) {

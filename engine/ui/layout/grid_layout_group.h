@@ -27,7 +27,7 @@ class GridLayoutGroup : public LayoutGroup {
 
  private:
   void SetCellsAlongAxis(int axis);
-  int count() const { return static_cast<int>(rectChildren().size()); }
+  int count() const { return rectChildCount(); }
   int constraintCountOrOne() const { return constraintCount > 0 ? constraintCount : 1; }
 };
 

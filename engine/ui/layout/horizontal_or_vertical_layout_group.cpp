@@ -31,7 +31,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalPreferred = padding;
   float totalFlexible = 0;
   bool acrossRow = isVertical != (axis == 1);
-  std::vector<RectTransform*> children = rectChildren();
+  const std::vector<RectTransform*>& children = rectChildren();
   for (RectTransform* child : children) {
     float min, preferred, flexible;
     GetChildSizes(child, axis, control, expand, min, preferred, flexible);
@@ -62,7 +62,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float alignment = GetAlignmentOnAxis(axis);
   float padding = static_cast<float>(axis == 0 ? this->padding.horizontal() : this->padding.vertical());
   bool acrossRow = isVertical != (axis == 1);
-  std::vector<RectTransform*> children = rectChildren();
+  const std::vector<RectTransform*>& children = rectChildren();
 
   if (acrossRow) {
     float inner = size - padding;

@@ -21,12 +21,18 @@ RectTransform* LayoutGroup::rectTransform() const { return AsRect(transform()); 
 
 void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::rectChildren() const {
+  live_.clear();
   for (const auto& ref : children_) {
-    if (RectTransform* rt = ref.get()) out.push_back(rt);
+    if (RectTransform* rt = ref.get()) live_.push_back(rt);
   }
-  return out;
+  return live_;
+}
+
+int LayoutGroup::rectChildCount() const {
+  int n = 0;
+  for (const auto& ref : children_) n += ref ? 1 : 0;
+  return n;
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {

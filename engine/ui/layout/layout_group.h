@@ -30,8 +30,10 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
   RectTransform* rectTransform() const;
-  // The children of the latest layout pass.
-  std::vector<RectTransform*> rectChildren() const;
+  // The live children of the latest layout pass. The list is this group's own storage, refilled
+  // by each call, so steady layouts allocate nothing.
+  const std::vector<RectTransform*>& rectChildren() const;
+  int rectChildCount() const;
 
   void CalculateLayoutInputHorizontal() override;  // collects the children
   float minWidth() const override { return totalMin_.x; }
@@ -59,6 +61,7 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
 
  private:
   std::vector<Ref<RectTransform>> children_;
+  mutable std::vector<RectTransform*> live_;
   Vector2 totalMin_, totalPreferred_, totalFlexible_;
 };
 

@@ -207,30 +207,10 @@ void DeliveryMovement::_SetCrash(const Transform* causedTarget) {
 
 bool DeliveryMovement::_CheckPositionIsFacing(Vector3 pos) const { return IsPointAhead(*transform(), pos); }
 
-void DeliveryMovement::ConvertTruePathInto(std::span<const Vector3> path, std::vector<Vector3>& out,
-                                           std::vector<float>& distance) const {
-  const Vector3 from = transform()->position();
-  out.clear();
-  distance.clear();
-  for (const Vector3& p : path) {
-    if (!_CheckPositionIsFacing(p)) continue;
-    out.push_back(p);
-    distance.push_back(Vector3::Distance(p, from));
-  }
-  for (size_t i = 0; i < out.size(); ++i) {
-    for (size_t j = i + 1; j < out.size(); ++j) {
-      if (distance[i] > distance[j]) {
-        std::swap(out[i], out[j]);
-        std::swap(distance[i], distance[j]);
-      }
-    }
-  }
-}
-
 std::vector<Vector3> DeliveryMovement::_ConvertTruePath(std::span<const Vector3> path) const {
   std::vector<Vector3> kept;
-  std::vector<float> distance;
-  ConvertTruePathInto(path, kept, distance);
+  PointsAheadScratch scratch;
+  KeepPointsAhead(*transform(), path, kept, scratch);
   return kept;
 }
 
@@ -243,12 +223,6 @@ std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spli
   std::vector<Vector3> kept = _ConvertTruePath(samples);
   Debug::Log("bezier convert" + name + " count = " + std::to_string(kept.size()));
   return kept;
-}
-
-void DeliveryMovement::AheadOf(const MovePathInfo& local, const Transform* lane, std::vector<Vector3>& out) {
-  worldPoints_.clear();
-  for (const Vector3& p : local.movePath) worldPoints_.push_back(lane->TransformPoint(p));
-  ConvertTruePathInto(worldPoints_, out, distances_);
 }
 
 MovePathInfo& DeliveryMovement::AddWorkInfo(std::vector<MovePathInfo>& list) {
@@ -277,14 +251,18 @@ void DeliveryMovement::_GetPath() {
   if (!lane || lane->straightLocalInfos.size() != 1) return;
   const Transform* laneT = lane->transform();
   if (lane->turnLocalInfos.empty()) {
-    AheadOf(lane->straightLocalInfos.front(), laneT, movePathInfo.movePath);
+    KeepLanePointsAhead(*transform(), *laneT, lane->straightLocalInfos.front().movePath, movePathInfo.movePath, pointsAhead_);
     return;
   }
 
   ClearWorkInfos(straightPathInfos);
   ClearWorkInfos(turnPathInfos);
-  for (const MovePathInfo& info : lane->straightLocalInfos) AheadOf(info, laneT, AddWorkInfo(straightPathInfos).movePath);
-  for (const MovePathInfo& info : lane->turnLocalInfos) AheadOf(info, laneT, AddWorkInfo(turnPathInfos).movePath);
+  for (const MovePathInfo& info : lane->straightLocalInfos) {
+    KeepLanePointsAhead(*transform(), *laneT, info.movePath, AddWorkInfo(straightPathInfos).movePath, pointsAhead_);
+  }
+  for (const MovePathInfo& info : lane->turnLocalInfos) {
+    KeepLanePointsAhead(*transform(), *laneT, info.movePath, AddWorkInfo(turnPathInfos).movePath, pointsAhead_);
+  }
   // Where a path ends, in the vehicle's frame; a path with no point ahead is no branch.
   auto end = [&](const MovePathInfo& info) { return transform()->InverseTransformPoint(info.movePath.back()); };
 
@@ -330,7 +308,7 @@ void DeliveryMovement::_SelectWay(bool left) {
   // the next piece (or none), and the vehicle would stand in the junction for good.
   if (!_CheckPositionIsFacing(branch.movePath.back())) return;
   waySelected = way;
-  ConvertTruePathInto(branch.movePath, movePathInfo.movePath, distances_);
+  KeepPointsAhead(*transform(), branch.movePath, movePathInfo.movePath, pointsAhead_);
 }
 
 void DeliveryMovement::_CheckTurnRoadPart() {

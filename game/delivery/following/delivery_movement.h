@@ -5,6 +5,7 @@
 #include "engine/extras/spline/bezier_spline.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/base/game_namespace.h"
+#include "game/delivery/road/follow_path.h"
 #include "game/delivery/road/way_detector.h"
 #include "game/shared/path_records.h"
 
@@ -118,13 +119,8 @@ class DeliveryMovement : public Behaviour {
   std::vector<RaycastHit> probeHits_;  // reused by the road probes, so a step allocates nothing
   // Scratch of the path conversions, and the work lists' entries that are out of the lists:
   // kept, with their storage, for the next junction lane.
-  std::vector<Vector3> worldPoints_;
-  std::vector<float> distances_;
+  PointsAheadScratch pointsAhead_;
   std::vector<MovePathInfo> spareInfos_;
-  // `_ConvertTruePath` into `out`, with `distance` as scratch; both keep their storage.
-  void ConvertTruePathInto(std::span<const Vector3> path, std::vector<Vector3>& out, std::vector<float>& distance) const;
-  // The points of a lane's list still ahead, in world space, nearest first, into `out`.
-  void AheadOf(const MovePathInfo& local, const Transform* lane, std::vector<Vector3>& out);
   MovePathInfo& AddWorkInfo(std::vector<MovePathInfo>& list);
   void RemoveWorkInfo(std::vector<MovePathInfo>& list, size_t index);
   void ClearWorkInfos(std::vector<MovePathInfo>& list);

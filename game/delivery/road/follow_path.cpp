@@ -15,17 +15,32 @@ bool IsPointAhead(const Transform& body, Vector3 pos) {
   return Vector3::Dot(d, body.forward()) > 0;
 }
 
-void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out) {
-  out.clear();
-  for (const Vector3& p : path) {
-    if (IsPointAhead(body, p)) out.push_back(p);
-  }
+void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out,
+                     PointsAheadScratch& scratch) {
   const Vector3 from = body.position();
+  std::vector<float>& distance = scratch.distances;
+  out.clear();
+  distance.clear();
+  for (const Vector3& p : path) {
+    if (!IsPointAhead(body, p)) continue;
+    out.push_back(p);
+    distance.push_back(Vector3::Distance(p, from));
+  }
   for (size_t i = 0; i < out.size(); ++i) {
     for (size_t j = i + 1; j < out.size(); ++j) {
-      if (Vector3::Distance(out[i], from) > Vector3::Distance(out[j], from)) std::swap(out[i], out[j]);
+      if (distance[i] > distance[j]) {
+        std::swap(out[i], out[j]);
+        std::swap(distance[i], distance[j]);
+      }
     }
   }
+}
+
+void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span<const Vector3> local,
+                         std::vector<Vector3>& out, PointsAheadScratch& scratch) {
+  scratch.world.clear();
+  for (const Vector3& p : local) scratch.world.push_back(lane.TransformPoint(p));
+  KeepPointsAhead(body, scratch.world, out, scratch);
 }
 
 void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees) {

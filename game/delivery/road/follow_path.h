@@ -16,9 +16,22 @@ class WayDetector;
 // has a positive dot product with the body's forward. The body's own position never does.
 bool IsPointAhead(const Transform& body, Vector3 pos);
 
+// Work storage of the point filters below. A follower keeps one, so once its vectors have grown
+// a lane change allocates nothing.
+struct PointsAheadScratch {
+  std::vector<Vector3> world;
+  std::vector<float> distances;
+};
+
 // The points of `path` that lie ahead of `body`, in their order, then sorted nearest first by an
 // exchange sort that never swaps equal distances. `out` is replaced.
-void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out);
+void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::vector<Vector3>& out,
+                     PointsAheadScratch& scratch);
+
+// The same for a lane entry's list of points in `lane`'s local space: they are taken to world
+// space first.
+void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span<const Vector3> local,
+                         std::vector<Vector3>& out, PointsAheadScratch& scratch);
 
 // Turns `body` toward the heading of the horizontal direction to `target` (a rotation about the
 // vertical by the signed angle from the world forward to it; none when the target is at the

@@ -1,12 +1,12 @@
 #include "game/delivery/traffic/vehicle_trap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/delivery/road/follow_path.h"
 #include "game/delivery/road/horizontal_facing.h"
 #include "game/delivery/road/lane_pick.h"
 #include "game/delivery/road/map.h"
-#include "game/delivery/road/spline_point_tools.h"
 #include "game/delivery/run/delivery_map_manager.h"
 #include "game/delivery/run/delivery_ui_manager.h"
 #include "game/delivery/traffic/vehicle_trap_endway_detector.h"
@@ -128,49 +128,52 @@ float VehicleTrap::_CheckPositionIsFacing(const Transform* originTrans, Vector3 
 
 std::vector<Vector3> VehicleTrap::_ConvertTruePath(std::span<const Vector3> path) const {
   std::vector<Vector3> kept;
-  KeepPointsAhead(*Body(), path, kept);
+  PointsAheadScratch scratch;
+  KeepPointsAhead(*Body(), path, kept, scratch);
   return kept;
 }
 
+// The work lists trade their vectors rather than copy them, so once they have grown a lane change
+// allocates nothing.
 void VehicleTrap::_GetPath() {
   forwardInfo.movePath.clear();
   leftInfo.movePath.clear();
   rightInfo.movePath.clear();
   movePathInfo.movePath.clear();
+  straightPathInfos.clear();  // the lane's one straight list goes to forwardInfo
+  for (MovePathInfo& turn : turnPathInfos) turn.movePath.clear();
   const WayDetector* lane = curWayDetector.get();
   if (!lane) return;
-  const Transform* laneT = lane->transform();
+  const Transform& laneT = *lane->transform();
   auto ahead = [&](const MovePathInfo& local, std::vector<Vector3>& out) {
-    worldPoints_ = SplinePointTools::_ConvertPosToWorld(local.movePath, laneT);
-    KeepPointsAhead(*Body(), worldPoints_, out);
+    KeepLanePointsAhead(*Body(), laneT, local.movePath, out, pointsAhead_);
   };
   const size_t straights = lane->straightLocalInfos.size(), turns = lane->turnLocalInfos.size();
-  if (straights == 1 && turns == 0) {
+  if (straights != 1) return;
+  if (turns == 0) {
     ahead(lane->straightLocalInfos.front(), movePathInfo.movePath);
     return;
   }
-  if (straights != 1) return;
-
-  straightPathInfos.assign(straights, {});
-  turnPathInfos.assign(turns, {});
-  for (size_t i = 0; i < straights; ++i) ahead(lane->straightLocalInfos[i], straightPathInfos[i].movePath);
-  for (size_t i = 0; i < turns; ++i) ahead(lane->turnLocalInfos[i], turnPathInfos[i].movePath);
-  // With its single straight list, that list is the one ending farthest ahead.
-  forwardInfo = std::move(straightPathInfos.front());
-  straightPathInfos.erase(straightPathInfos.begin());
+  ahead(lane->straightLocalInfos.front(), forwardInfo.movePath);
+  // Three or more turns give no turn option, so only one or two are converted. The list never
+  // shrinks: an entry dropped would take its storage with it.
+  if (turns <= 2) {
+    if (turnPathInfos.size() < turns) turnPathInfos.resize(turns);
+    for (size_t i = 0; i < turns; ++i) ahead(lane->turnLocalInfos[i], turnPathInfos[i].movePath);
+  }
 
   // Where a turn ends, across the body; a turn with no point ahead is no option.
   auto endX = [&](const MovePathInfo& info) { return Body()->InverseTransformPoint(info.movePath.back()).x; };
   auto filled = [](const MovePathInfo& info) { return !info.movePath.empty(); };
   if (turns == 1 || (turns == 2 && filled(turnPathInfos[0]) != filled(turnPathInfos[1]))) {
-    for (const MovePathInfo& turn : turnPathInfos) {
-      if (filled(turn)) (endX(turn) < 0 ? leftInfo : rightInfo) = turn;
+    for (size_t i = 0; i < turns; ++i) {
+      MovePathInfo& turn = turnPathInfos[i];
+      if (filled(turn)) std::swap((endX(turn) < 0 ? leftInfo : rightInfo).movePath, turn.movePath);
     }
   } else if (turns == 2 && filled(turnPathInfos[0])) {
     const size_t l = endX(turnPathInfos[1]) < endX(turnPathInfos[0]) ? 1 : 0;
-    leftInfo = turnPathInfos[l];
-    rightInfo = turnPathInfos[1 - l];
-    turnPathInfos.clear();
+    std::swap(leftInfo.movePath, turnPathInfos[l].movePath);
+    std::swap(rightInfo.movePath, turnPathInfos[1 - l].movePath);
   }
 
   const bool threeWay = lane->roadPath && lane->roadPath->wayDetectors.size() == 3;
@@ -180,7 +183,7 @@ void VehicleTrap::_GetPath() {
   if (filled(rightInfo)) options_.push_back(&rightInfo);
   if (options_.empty()) return;
   const MovePathInfo* picked = options_[static_cast<size_t>(Random::Range(0, static_cast<int>(options_.size())))];
-  movePathInfo.movePath.insert(movePathInfo.movePath.end(), picked->movePath.begin(), picked->movePath.end());
+  movePathInfo.movePath.assign(picked->movePath.begin(), picked->movePath.end());
 }
 
 void VehicleTrap::_CheckEndWay() {
@@ -220,8 +223,11 @@ void VehicleTrap::_RotBack() {
 
 void VehicleTrap::_LookFollowPath() {
   const std::vector<Vector3>& path = movePathInfo.movePath;
-  if (!move || path.size() < 2) return;
-  Vector3 target = path[1];
+  if (!move || path.empty()) return;
+  // With one point left it looks at that one: the way back after a turn-back is two points, the
+  // first where the body already stands, so it is gone at once, and the car would crab the rest
+  // of the way with its nose across the centre line.
+  Vector3 target = path.size() >= 2 ? path[1] : path[0];
   target.y = Body()->position().y;
   TurnBodyToward(target);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/physics/raycast_hit.h"
 #include "game/base/game_namespace.h"
+#include "game/delivery/road/follow_path.h"
 #include "game/delivery/road/way_detector.h"
 #include "game/shared/path_records.h"
 
@@ -120,7 +121,8 @@ class VehicleTrap : public Behaviour {
   // While turning back: the body turns toward the return lane (at 180 degrees per second) until
   // it faces it within the 0.75 facing value; then it drives a two-point path to the lane's entry.
   void _RotBack();
-  // While driving with two or more path points: the body turns toward the second one.
+  // While driving with two or more path points: the body turns toward the second one; with one
+  // left, toward that one.
   void _LookFollowPath();
   // While driving, the car may go (_SecondCanMoveCheck) and the win screen is not showing over a
   // spawned driver: toward the first path point at speed, dropping it within 0.1 units; with the
@@ -164,7 +166,7 @@ class VehicleTrap : public Behaviour {
   static bool WinScreenShowing();
 
   std::vector<RaycastHit> probeHits_;  // reused by the probe, so a step allocates nothing
-  std::vector<Vector3> worldPoints_;   // reused while a path is built
+  PointsAheadScratch pointsAhead_;      // reused while a path is built
   std::vector<const MovePathInfo*> options_;
 };
 

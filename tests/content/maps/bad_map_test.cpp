@@ -92,7 +92,7 @@ TEST(BadMapTest, EachKindOfBadMapIsRejectedWithItsMessage) {
        "bad.json: tiles[0].lanes: the lanes of a roadEnd are fixed"},
       {"trap off a three-way", Map(R"({"at": [0, 0], "kind": "roadEnd", "open": "N", "way3Trap": true}, {"at": [0, 1], "kind": "roadEnd", "open": "S"})"),
        "bad.json: tiles[0].way3Trap: only a threeWay tile has a Way3Trap"},
-      {"a lane box that a probe reaches from a lane it does not lead into", Map(kPair, R"(, "tileSize": 4, "roadWidth": 2)"),
+      {"a lane box that a probe reaches from a lane it does not lead into", Map(kPair, R"(, "tileSize": 5, "roadWidth": 2)"),
        "bad.json: tile [0,0], lane out of the road end: a vehicle's probe on its straight path reaches the lane box of tile "
        "[0,1], lane out of the road end, a lane it does not lead into"},
       {"scenery on the road", Map(kPair, R"(, "scenery": [{"name": "Shed", "cell": [0, 1], "size": [2, 2, 2]}])"),
@@ -104,7 +104,7 @@ TEST(BadMapTest, EachKindOfBadMapIsRejectedWithItsMessage) {
       {"start without a lane", Map(kPair, R"(, "starts": [{"name": "s", "cell": [0, 0], "offset": [0, -4.5], "heading": "N"}])"),
        "bad.json: starts[0]: start \"s\": no lane entry behind it points toward it"},
       {"start recording another lane", Map(kPair, R"(, "starts": [{"name": "s", "cell": [0, 0], "offset": [0, 2], "heading": "N", "wayID": "0_10_0_15"}])"),
-       "bad.json: starts[0]: start \"s\": picks lane \"0_0_0_1\" (tile [0,0], lane out of the road end) but the file records \"0_10_0_15\""},
+       "bad.json: starts[0]: start \"s\": picks lane \"0_0_0_1.8\" (tile [0,0], lane out of the road end) but the file records \"0_10_0_15\""},
       {"start recording no lane at all", Map(kPair, R"(, "starts": [{"name": "s", "cell": [0, 0], "heading": "N", "wayID": "nope"}])"),
        "bad.json: starts[0]: start \"s\": the recorded wayID \"nope\" names no lane of the map"},
       {"two starts of one name", Map(kPair, R"(, "starts": [{"name": "s", "cell": [0, 0], "heading": "N"}, {"name": "s", "cell": [0, 1], "heading": "S"}])"),

@@ -119,6 +119,22 @@ TEST_P(DatabaseOperationsTest, QueriesOrderChildrenByAChildThenLimit) {
   EXPECT_TRUE(Get(root_.Child("nothing").OrderByChild("p").LimitToFirst(3)).Children().empty());
 }
 
+TEST_P(DatabaseOperationsTest, TheLastFiftyFollowAnUpdateAcrossTheirBoundary) {
+  Json board = Json::object();
+  for (int i = 0; i < 60; ++i) board["u" + std::to_string(i)] = {{"name", "n"}, {"p", i}};
+  Set("board", board);
+  const DatabaseQuery top = root_.Child("board").OrderByChild("p").LimitToLast(50);
+  std::vector<std::string> keys = Keys(Get(top));
+  ASSERT_EQ(keys.size(), 50u);
+  EXPECT_EQ(keys.front(), "u10");
+  ASSERT_TRUE(Done(root_.Child("board/u3").UpdateChildrenAsync(Json{{"p", 99}, {"name", "up"}})).ok());
+  keys = Keys(Get(top));
+  ASSERT_EQ(keys.size(), 50u);
+  EXPECT_EQ(keys.front(), "u11");
+  EXPECT_EQ(keys.back(), "u3");
+  EXPECT_EQ(Get(top).Children().back().Child("name").Text(), "up");
+}
+
 TEST_P(DatabaseOperationsTest, EveryBadSegmentIsRefusedBeforeAnyIo) {
   struct Case {
     const char* name;

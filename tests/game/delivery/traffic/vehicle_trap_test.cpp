@@ -316,6 +316,11 @@ TEST_F(VehicleTrapTest, TurnsBackWhereTwoBarriersEndTheRoad) {
   }
   ASSERT_TRUE(stopped);
   ASSERT_TRUE(turned);
+  // It sets off up to 41 degrees off its way back and straightens as it drives there, rather than
+  // crabbing with its nose across the centre line.
+  tw.Step(15);
+  EXPECT_NE(car->curWayDetector.get(), roads.straightNorth);
+  EXPECT_GT(HorizontalFacingValue(*car->meshContainer, roads.straightNorth->transform()->position()), 0.9999f);
   ASSERT_TRUE(tw.RunUntil([&] { return car->curWayDetector.get() == roads.straightNorth; }, 300));
   tw.Step(30);
   EXPECT_GT(BodyAt(car).z, 1);
