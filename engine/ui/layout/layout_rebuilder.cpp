@@ -1,6 +1,8 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -26,16 +28,27 @@ I* At(Component* c, std::ptrdiff_t offset) {
   return std::launder(reinterpret_cast<I*>(reinterpret_cast<char*>(c) + offset));
 }
 
+std::size_t SlotOf(const std::type_info* type, std::size_t mask) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+}
+
+void Index(LayoutRebuilder::Scratch& scratch, std::uint32_t entry) {
+  const std::size_t mask = scratch.slots.size() - 1;
+  std::size_t i = SlotOf(scratch.types[entry].type, mask);
+  while (scratch.slots[i] != 0) i = (i + 1) & mask;
+  scratch.slots[i] = entry + 1;
+}
+
 // What a component's class is, found by casting once per class and kept in the scratch: the
 // walk runs twice a frame over every UI object.
 const TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
   const std::type_info* type = &typeid(c);
   auto& types = scratch.types;
-  if (scratch.lastType < types.size() && types[scratch.lastType].type == type) return types[scratch.lastType];
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    if (types[i].type == type) {
-      scratch.lastType = i;
-      return types[i];
+  auto& slots = scratch.slots;
+  if (!slots.empty()) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = SlotOf(type, mask); slots[i] != 0; i = (i + 1) & mask) {
+      if (types[slots[i] - 1].type == type) return types[slots[i] - 1];
     }
   }
   const auto* controller = dynamic_cast<const ILayoutController*>(&c);
@@ -43,7 +56,13 @@ const TypeFacts& Facts(const Component& c, LayoutRebuilder::Scratch& scratch) {
   types.push_back({type, dynamic_cast<const Behaviour*>(&c) != nullptr, element != nullptr, controller != nullptr,
                    dynamic_cast<const ILayoutSelfController*>(controller) != nullptr, OffsetOf(element, c),
                    OffsetOf(controller, c)});
-  scratch.lastType = types.size() - 1;
+  if (types.size() * 2 > slots.size()) {
+    // Kept at most half full, so a free slot ends every search.
+    slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
+    for (std::uint32_t e = 0; e < types.size(); ++e) Index(scratch, e);
+  } else {
+    Index(scratch, static_cast<std::uint32_t>(types.size() - 1));
+  }
   return types.back();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct LayoutRebuilder {
       std::ptrdiff_t elementOffset = 0, controllerOffset = 0;
     };
     std::vector<TypeFacts> types;
-    std::size_t lastType = 0;  // where the last lookup found its type: neighbours often share one
+    // An open-addressed index over the types' identities (index + 1; 0 is free), so a lookup
+    // costs the same however many classes the UI has.
+    std::vector<std::uint32_t> slots;
   };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);
