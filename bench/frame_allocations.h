@@ -31,4 +31,14 @@ struct FrameAllocations {
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
     state.counters["worst_frame_allocations"] = static_cast<double>(worstFrame);
   }
+
+  // The usual steady-state measure: `frames` steps per iteration, counted and reported.
+  template <class Step>
+  static void Measure(benchmark::State& state, int frames, Step&& step) {
+    FrameAllocations allocations;
+    for (auto _ : state) {
+      for (int i = 0; i < frames; ++i) allocations.Frame(step);
+    }
+    allocations.Report(state, static_cast<double>(frames) * static_cast<double>(state.iterations()));
+  }
 };

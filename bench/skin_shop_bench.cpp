@@ -31,15 +31,7 @@ void BM_SkinShopPreviewFrame(benchmark::State& state) {
   }
   tw.Step(60);
 
-  constexpr int kFrames = 10000;
-  FrameAllocations allocations;
-  for (auto _ : state) {
-    for (int i = 0; i < kFrames; ++i) {
-      allocations.Frame([&] { tw.Step(); });
-    }
-  }
-  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
-  allocations.Report(state, frames);
+  FrameAllocations::Measure(state, 10000, [&] { tw.Step(); });
 }
 BENCHMARK(BM_SkinShopPreviewFrame)->Arg(-1)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -41,15 +41,7 @@ void BM_TownFrame(benchmark::State& state) {
     return;
   }
 
-  constexpr int kFrames = 10000;
-  FrameAllocations allocations;
-  for (auto _ : state) {
-    for (int i = 0; i < kFrames; ++i) {
-      allocations.Frame([&] { tw.Step(); });
-    }
-  }
-  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
-  allocations.Report(state, frames);
+  FrameAllocations::Measure(state, 10000, [&] { tw.Step(); });
 }
 BENCHMARK(BM_TownFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
