@@ -1,7 +1,7 @@
 #include "content/templates/vehicle_looks.h"
 
 #include "engine/core/object/game_object.h"
-#include "engine/render/mesh/primitives.h"
+#include "engine/render/mesh/shared_primitives.h"
 #include "game/foundation/authoring.h"
 
 namespace content {
@@ -32,9 +32,9 @@ const MaterialPtr& Hub() {
 // the axle on its outer side, so that the turning shows.
 Transform* Wheel(Transform* holder, const std::string& name, Vector3 at, float radius, float width, float outward) {
   GameObject* pivot = Child(holder, name, at);
-  GameObject* tyre = Shape(pivot->transform(), "Tyre", Primitives::Cylinder(radius, width, 16), {}, Tyre());
+  GameObject* tyre = Shape(pivot->transform(), "Tyre", SharedPrimitives::Cylinder(radius, width, 16), {}, Tyre());
   tyre->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
-  Shape(pivot->transform(), "Hub", Primitives::Cube({0.02f, radius * 0.5f, radius * 0.5f}), {outward * (width / 2 + 0.01f), radius * 0.45f, 0}, Hub());
+  Shape(pivot->transform(), "Hub", SharedPrimitives::Cube({0.02f, radius * 0.5f, radius * 0.5f}), {outward * (width / 2 + 0.01f), radius * 0.45f, 0}, Hub());
   return pivot->transform();
 }
 
@@ -45,11 +45,11 @@ void AddCabin(Transform* chassis, const VehicleLook& look) {
   const bool van = look.shape == VehicleShape::Van;
   const float cabinH = van ? h * 1.1f : h * 0.75f, cabinL = van ? l * 0.75f : l * 0.5f, cabinZ = van ? l * 0.1f : -l * 0.08f;
   const float top = h / 2 + cabinH / 2;
-  GameObject* cabin = Shape(chassis, "Cabin", Primitives::Cube({w * (van ? 1.0f : 0.86f), cabinH, cabinL}), {0, top, cabinZ}, look.paint);
-  Shape(cabin->transform(), "Windscreen", Primitives::Cube({w * 0.8f, cabinH * 0.6f, 0.04f}), {0, cabinH * 0.1f, cabinL / 2 + 0.02f}, Glass());
-  Shape(cabin->transform(), "RearWindow", Primitives::Cube({w * 0.75f, cabinH * 0.5f, 0.04f}), {0, cabinH * 0.15f, -cabinL / 2 - 0.02f}, Glass());
+  GameObject* cabin = Shape(chassis, "Cabin", SharedPrimitives::Cube({w * (van ? 1.0f : 0.86f), cabinH, cabinL}), {0, top, cabinZ}, look.paint);
+  Shape(cabin->transform(), "Windscreen", SharedPrimitives::Cube({w * 0.8f, cabinH * 0.6f, 0.04f}), {0, cabinH * 0.1f, cabinL / 2 + 0.02f}, Glass());
+  Shape(cabin->transform(), "RearWindow", SharedPrimitives::Cube({w * 0.75f, cabinH * 0.5f, 0.04f}), {0, cabinH * 0.15f, -cabinL / 2 - 0.02f}, Glass());
   for (float side : {-1.0f, 1.0f}) {
-    Shape(cabin->transform(), side < 0 ? "WindowLeft" : "WindowRight", Primitives::Cube({0.04f, cabinH * 0.5f, cabinL * 0.8f}),
+    Shape(cabin->transform(), side < 0 ? "WindowLeft" : "WindowRight", SharedPrimitives::Cube({0.04f, cabinH * 0.5f, cabinL * 0.8f}),
           {side * (w * (van ? 0.5f : 0.43f) + 0.02f), cabinH * 0.12f, 0}, Glass());
   }
 }
@@ -78,10 +78,10 @@ GameObject* BuildVehicleLook(Transform* holder, const VehicleLook& look) {
     // A narrow frame on two wheels: deck, seat, front shield and handlebars.
     const float r = 0.28f;
     spin->radius = r;
-    GameObject* chassis = Shape(holder, "Chassis", Primitives::Cube({w * 0.45f, h * 0.5f, l * 0.7f}), {0, r + h * 0.25f, 0}, look.paint);
-    Shape(chassis->transform(), "Seat", Primitives::Cube({w * 0.4f, 0.15f, l * 0.3f}), {0, h * 0.35f, -l * 0.15f}, Paint("ScooterSeat", Color(0.12f, 0.12f, 0.12f, 1)));
-    Shape(chassis->transform(), "Shield", Primitives::Cube({w * 0.5f, h * 0.9f, 0.12f}), {0, h * 0.5f, l * 0.3f}, look.paint);
-    Shape(chassis->transform(), "Handlebars", Primitives::Cube({w * 0.8f, 0.06f, 0.06f}), {0, h * 0.95f, l * 0.28f}, Tyre());
+    GameObject* chassis = Shape(holder, "Chassis", SharedPrimitives::Cube({w * 0.45f, h * 0.5f, l * 0.7f}), {0, r + h * 0.25f, 0}, look.paint);
+    Shape(chassis->transform(), "Seat", SharedPrimitives::Cube({w * 0.4f, 0.15f, l * 0.3f}), {0, h * 0.35f, -l * 0.15f}, Paint("ScooterSeat", Color(0.12f, 0.12f, 0.12f, 1)));
+    Shape(chassis->transform(), "Shield", SharedPrimitives::Cube({w * 0.5f, h * 0.9f, 0.12f}), {0, h * 0.5f, l * 0.3f}, look.paint);
+    Shape(chassis->transform(), "Handlebars", SharedPrimitives::Cube({w * 0.8f, 0.06f, 0.06f}), {0, h * 0.95f, l * 0.28f}, Tyre());
     for (const auto& [name, z] : {std::pair{"WheelFront", l * 0.36f}, std::pair{"WheelBack", -l * 0.36f}}) {
       spin->wheels.emplace_back(Wheel(holder, name, {0, r, z}, r, 0.16f, 1));
     }
@@ -89,11 +89,11 @@ GameObject* BuildVehicleLook(Transform* holder, const VehicleLook& look) {
   }
   const float r = 0.25f;
   spin->radius = r;
-  GameObject* chassis = Shape(holder, "Chassis", Primitives::Cube({w, h, l}), {0, r + h / 2, 0}, look.paint);
+  GameObject* chassis = Shape(holder, "Chassis", SharedPrimitives::Cube({w, h, l}), {0, r + h / 2, 0}, look.paint);
   const bool van = look.shape == VehicleShape::Van;
   if (look.openTop) {
-    Shape(chassis->transform(), "Windscreen", Primitives::Cube({w * 0.8f, 0.35f, 0.05f}), {0, h / 2 + 0.17f, l * 0.15f}, Glass());
-    if (van) Shape(chassis->transform(), "CargoBox", Primitives::Cube({w, h * 1.2f, l * 0.4f}), {0, h * 1.1f, -l * 0.3f}, look.paint);
+    Shape(chassis->transform(), "Windscreen", SharedPrimitives::Cube({w * 0.8f, 0.35f, 0.05f}), {0, h / 2 + 0.17f, l * 0.15f}, Glass());
+    if (van) Shape(chassis->transform(), "CargoBox", SharedPrimitives::Cube({w, h * 1.2f, l * 0.4f}), {0, h * 1.1f, -l * 0.3f}, look.paint);
   } else {
     AddCabin(chassis->transform(), look);
   }
@@ -108,16 +108,16 @@ GameObject* BuildVehicleLook(Transform* holder, const VehicleLook& look) {
 
 void AddLimbs(Transform* hips, Transform* spine, const MaterialPtr& sleeves, const MaterialPtr& trousers) {
   for (const auto& [name, x] : {std::pair{"LegLeft", -0.12f}, std::pair{"LegRight", 0.12f}}) {
-    Shape(hips, name, Primitives::Cube({0.18f, 0.8f, 0.2f}), {x, -0.42f, 0}, trousers);
+    Shape(hips, name, SharedPrimitives::Cube({0.18f, 0.8f, 0.2f}), {x, -0.42f, 0}, trousers);
   }
   for (const auto& [name, x] : {std::pair{"ArmLeft", -0.3f}, std::pair{"ArmRight", 0.3f}}) {
-    Shape(spine, name, Primitives::Cube({0.12f, 0.55f, 0.14f}), {x, 0.02f, 0}, sleeves);
+    Shape(spine, name, SharedPrimitives::Cube({0.12f, 0.55f, 0.14f}), {x, 0.02f, 0}, sleeves);
   }
 }
 
 void AddHat(Transform* head, float headRadius, const MaterialPtr& material) {
-  GameObject* hat = Shape(head, "Hat", Primitives::Cylinder(headRadius * 1.05f, headRadius * 0.6f, 16), {0, headRadius * 0.85f, 0}, material);
-  Shape(hat->transform(), "Brim", Primitives::Cube({headRadius * 1.6f, 0.03f, headRadius * 1.2f}), {0, -headRadius * 0.28f, headRadius * 0.7f}, material);
+  GameObject* hat = Shape(head, "Hat", SharedPrimitives::Cylinder(headRadius * 1.05f, headRadius * 0.6f, 16), {0, headRadius * 0.85f, 0}, material);
+  Shape(hat->transform(), "Brim", SharedPrimitives::Cube({headRadius * 1.6f, 0.03f, headRadius * 1.2f}), {0, -headRadius * 0.28f, headRadius * 0.7f}, material);
 }
 
 }  // namespace content

@@ -61,7 +61,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDestroy() {
   pose_->Clear();
-  behaviours_.clear();
+  behaviours_.reset();
 }
 
 void Animator::SetController(AnimatorControllerPtr controller) {
@@ -77,7 +77,7 @@ void Animator::Bind() {
   bound_ = true;
   pose_->Clear();
   parameters_.clear();
-  behaviours_.clear();
+  behaviours_.reset();
   state_ = -1;
   normalizedTime_ = 0;
   entered_ = false;
@@ -85,12 +85,14 @@ void Animator::Bind() {
   pendingPlay_ = -1;
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+  auto table = std::make_shared<BehaviourTable>();
   for (const auto& s : controller_->states()) {
-    auto& list = behaviours_.emplace_back();
+    auto& list = table->emplace_back();
     for (const auto& make : s.behaviours) {
       if (auto b = make()) list.push_back(std::move(b));
     }
   }
+  behaviours_ = std::move(table);
   state_ = controller_->defaultState();
 }
 
@@ -231,9 +233,10 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
 
 // ------------------------------------------------------------------ the update
 
-std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehavioursOf(int state) const {
-  if (state < 0 || state >= static_cast<int>(behaviours_.size())) return {};
-  return behaviours_[state];
+const Animator::BehaviourList& Animator::BehavioursOf(const std::shared_ptr<const BehaviourTable>& table, int state) {
+  static const BehaviourList kNone;
+  if (!table || state < 0 || state >= static_cast<int>(table->size())) return kNone;
+  return (*table)[static_cast<size_t>(state)];
 }
 
 bool Animator::StillMine(const Ref<Animator>& self, uint64_t generation) const {
@@ -264,8 +267,8 @@ bool Animator::Enter(int state, double normalizedTime) {
   WritePose(s);
   if (!StillMine(self, generation)) return false;  // keyed activation rebound it
   const AnimatorStateInfo info = GetCurrentStateInfo();
-  const auto behaviours = BehavioursOf(state);  // copied: a callback may rebind
-  for (const auto& b : behaviours) {
+  const auto table = behaviours_;  // held: a callback may rebind
+  for (const auto& b : BehavioursOf(table, state)) {
     b->OnStateEnter(*this, info);
     if (!StillMine(self, generation)) return false;
   }
@@ -277,8 +280,8 @@ bool Animator::Exit() {
   entered_ = false;
   const uint64_t generation = generation_;
   const AnimatorStateInfo info = GetCurrentStateInfo();
-  const auto behaviours = BehavioursOf(state_);
-  for (const auto& b : behaviours) {
+  const auto table = behaviours_;
+  for (const auto& b : BehavioursOf(table, state_)) {
     b->OnStateExit(*this, info);
     if (!StillMine(self, generation)) return false;
   }
@@ -320,8 +323,8 @@ bool Animator::Advance(float deltaTime) {
   if (!StillMine(self, generation)) return false;
   if (!FireEvents(s, from, to, fresh)) return false;
   const AnimatorStateInfo info = GetCurrentStateInfo();
-  const auto behaviours = BehavioursOf(state_);
-  for (const auto& b : behaviours) {
+  const auto table = behaviours_;
+  for (const auto& b : BehavioursOf(table, state_)) {
     b->OnStateUpdate(*this, info);
     if (!StillMine(self, generation)) return false;
   }

@@ -74,7 +74,8 @@ class Animator : public Behaviour {
   // The first instance of T among the current controller's state behaviours.
   template <class T>
   T* GetBehaviour() const {
-    for (const auto& list : behaviours_) {
+    if (!behaviours_) return nullptr;
+    for (const auto& list : *behaviours_) {
       for (const auto& b : list) {
         if (auto* t = dynamic_cast<T*>(b.get())) return t;
       }
@@ -116,7 +117,11 @@ class Animator : public Behaviour {
   bool ConditionHolds(const AnimatorCondition& c) const;
   void WritePose(const AnimatorState& state) const;
   bool StillMine(const Ref<Animator>& self, uint64_t generation) const;
-  std::vector<std::shared_ptr<StateMachineBehaviour>> BehavioursOf(int state) const;
+  using BehaviourList = std::vector<std::shared_ptr<StateMachineBehaviour>>;
+  using BehaviourTable = std::vector<BehaviourList>;  // per state
+  // The state's list in `table` (empty when out of range). Callers hold the table itself while
+  // they call the behaviours: a callback may rebind, which replaces the table but not this one.
+  static const BehaviourList& BehavioursOf(const std::shared_ptr<const BehaviourTable>& table, int state);
 
   AnimatorControllerPtr controller_;
   float speed_ = 1;
@@ -124,7 +129,7 @@ class Animator : public Behaviour {
   bool keepStateOnDisable_ = false;
 
   std::vector<ParameterValue> parameters_;
-  std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;  // per state
+  std::shared_ptr<const BehaviourTable> behaviours_;  // made on binding, shared by running callbacks
   int state_ = -1;
   double normalizedTime_ = 0;  // double: it keeps counting through long loops
   bool entered_ = false;       // OnStateEnter ran for state_

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/coroutine/coroutine.h"
 #include "engine/core/object/component.h"
@@ -22,6 +23,23 @@ class Collider2D;
 //   OnDisable    each time it stops being enabled and active in the hierarchy;
 //   OnDestroy    when destroyed, if Awake ran.
 // Within a phase, behaviours run by (ExecutionOrder(), creation sequence).
+class Behaviour;
+namespace detail {
+// True when T declares OnBecameVisible or OnBecameInvisible itself (or through a base between it
+// and Behaviour): naming the member then gives a pointer into that class, not into Behaviour.
+// A declaration out of reach (a private override) counts as one.
+template <class T>
+constexpr bool DeclaresVisibilityCallback() {
+  if constexpr (requires { &T::OnBecameVisible; &T::OnBecameInvisible; }) {
+    using Base = void (Behaviour::*)();
+    return !std::is_same_v<decltype(&T::OnBecameVisible), Base> ||
+           !std::is_same_v<decltype(&T::OnBecameInvisible), Base>;
+  } else {
+    return true;
+  }
+}
+}  // namespace detail
+
 class Behaviour : public Component {
  public:
   Behaviour() = default;
@@ -78,9 +96,13 @@ class Behaviour : public Component {
   virtual void OnMouseDrag() {}
   virtual void OnMouseUp() {}
 
-  // Renderer visibility, from the frustum test of every enabled camera.
+  // Renderer visibility, from the frustum test of every enabled camera. Only objects with a
+  // behaviour whose class declares one of these are tested (see listensForVisibility()).
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
+  // Whether this behaviour's class (or a base below Behaviour) declares a visibility callback;
+  // worked out from the type when the component is added.
+  bool listensForVisibility() const { return listensForVisibility_; }
 
  private:
   friend class World;
@@ -93,6 +115,7 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool inUpdateList_ = false;
   bool updateAddPending_ = false;  // waiting in the World's list of additions
+  bool listensForVisibility_ = false;
   int executionOrder_ = 0;
   int coroutineCount_ = 0;
 };

@@ -73,6 +73,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->executionOrder_ = b->ExecutionOrder();
+    if (b->listensForVisibility_) {
+      ++visibilityListeners_;
+      detail::ObjectModel::NoteVisibilityListener(*world);
+    }
     detail::ObjectModel::RefreshBehaviour(*world, *b);
   }
 }

@@ -73,6 +73,10 @@ class GameObject final : public Object {
 
   bool isBeingDestroyed() const { return destroyed_; }
 
+  // Whether a behaviour of this object listens for OnBecameVisible / OnBecameInvisible: the
+  // visibility pass tests only the renderers of such objects.
+  bool hasVisibilityListener() const { return visibilityListeners_ > 0; }
+
  private:
   friend class World;
   friend class Transform;
@@ -94,6 +98,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  int visibilityListeners_ = 0;  // attached behaviours that listen, until they are removed
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
@@ -110,6 +115,9 @@ T* GameObject::AddComponent(A&&... args) {
   auto owned = std::make_unique<T>(std::forward<A>(args)...);
   T* component = owned.get();
   if constexpr (std::is_copy_constructible_v<T>) owned->cloner_ = &detail::CloneComponent<T>;
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    owned->listensForVisibility_ = detail::DeclaresVisibilityCallback<T>();
+  }
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(owned));
   } else {

@@ -400,6 +400,7 @@ void World::DestroyNow(Object* object) {
       auto& list = owner->components_;
       for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
+          if (auto* b = dynamic_cast<Behaviour*>(c); b && b->listensForVisibility_) --owner->visibilityListeners_;
           Bury(std::move(*it));
           list.erase(it);
           break;

@@ -79,6 +79,9 @@ class World {
   AssetRegistry& assets() { return assets_; }
   LayerTable& layers() { return layers_; }
   ObjectRegistry& registry() { return registry_; }
+  // Grows each time a behaviour listening for visibility is added to an object, so that the
+  // visibility pass looks again for renderers it had found nobody listening to.
+  uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -181,6 +184,7 @@ class World {
   std::vector<std::unique_ptr<Component>> buriedComponents_;
 
   uint64_t creationSeq_ = 0;
+  uint64_t visibilityListenersAdded_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;

@@ -1,12 +1,16 @@
 #include "engine/render/renderer/renderer.h"
 
+#include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
 #include "engine/render/visibility/render_system.h"
 
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_) {
+    : Behaviour(other),
+      materials_(other.materials_),
+      sortingOrder_(other.sortingOrder_),
+      preparesFrame_(other.preparesFrame_) {
   // An owned material copy stays owned by its renderer: the copy gets one of its own.
   if (other.ownsFirstMaterial_ && !materials_.empty() && materials_.front()) {
     materials_.front() = std::make_shared<Material>(*materials_.front());
@@ -37,6 +41,13 @@ MaterialPtr Renderer::material() {
     ownsFirstMaterial_ = true;
   }
   return materials_.front();
+}
+
+bool Renderer::isVisible() const {
+  if (gameObject()->hasVisibilityListener()) return visible_;
+  if (!isActiveAndEnabled()) return false;
+  RenderSystem* system = RenderSystem::Current();
+  return system && system->SeenNow(*this);
 }
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }

@@ -9,7 +9,9 @@
 namespace engine {
 
 // Base of everything drawn: materials, draw order and visibility. Visibility is worked out once
-// a frame by the RenderSystem (see render_system.h); isVisible() is its last answer.
+// a frame by the RenderSystem (see render_system.h) for renderers whose object has a visibility
+// listener; isVisible() is its last answer for them. For any other renderer isVisible() is worked
+// out when asked, against the cameras as they are then, so that nobody pays for it every frame.
 class Renderer : public Behaviour {
  public:
   Renderer() = default;
@@ -32,14 +34,16 @@ class Renderer : public Behaviour {
   // World-space axis-aligned box around what is drawn. The base is the object's position with
   // no size.
   virtual Bounds bounds() const;
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
-  // Per-frame work before the visibility test, for enabled renderers on active objects.
+  // Per-frame work before the visibility test, for enabled renderers on active objects that
+  // asked for it with RequestPrepareFrame() (in their constructor).
   virtual void PrepareFrame() {}
+  void RequestPrepareFrame() { preparesFrame_ = true; }
   // The world box around a local box under matrix m (all eight corners).
   static Bounds TransformBounds(const Bounds& local, const Matrix4x4& m);
 
@@ -50,6 +54,7 @@ class Renderer : public Behaviour {
   bool ownsFirstMaterial_ = false;
   bool visible_ = false;
   bool registered_ = false;
+  bool preparesFrame_ = false;
 };
 
 }  // namespace engine

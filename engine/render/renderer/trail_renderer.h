@@ -11,6 +11,9 @@ namespace engine {
 // the last point; points older than time() seconds of game time fade out and are dropped.
 class TrailRenderer : public Renderer {
  public:
+  TrailRenderer() { RequestPrepareFrame(); }
+  TrailRenderer(const TrailRenderer& other) = default;
+
   bool emitting() const { return emitting_; }
   void SetEmitting(bool value) { emitting_ = value; }
   // Lifetime of a point, in seconds.

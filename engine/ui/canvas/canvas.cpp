@@ -12,8 +12,12 @@
 namespace engine {
 
 namespace {
-Canvas* EnabledCanvasAbove(const GameObject* go) {
+Canvas* EnabledCanvasAbove(const GameObject* go, const CanvasSystem* system) {
   for (const GameObject* p = go->parent(); p; p = p->parent()) {
+    if (system) {
+      if (Canvas* c = system->EnabledCanvasOn(*p)) return c;
+      continue;
+    }
     for (Canvas* c : p->GetComponents<Canvas>()) {
       if (c->isActiveAndEnabled()) return c;
     }
@@ -26,11 +30,11 @@ Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<
 
 RectTransform* Canvas::rectTransform() const { return AsRect(transform()); }
 
-bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
+bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(gameObject(), system_) == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {
   const Canvas* c = this;
-  while (Canvas* above = EnabledCanvasAbove(c->gameObject())) c = above;
+  while (Canvas* above = EnabledCanvasAbove(c->gameObject(), system_)) c = above;
   return const_cast<Canvas*>(c);
 }
 
@@ -45,7 +49,7 @@ float Canvas::scaleFactor() const {
 
 int Canvas::effectiveSortingOrder() const {
   if (overrideSorting) return sortingOrder;
-  Canvas* above = EnabledCanvasAbove(gameObject());
+  Canvas* above = EnabledCanvasAbove(gameObject(), system_);
   return above ? above->effectiveSortingOrder() : sortingOrder;
 }
 
@@ -77,7 +81,10 @@ void Canvas::UpdateRootRect() {
   if (rt->position() != centre) rt->SetPosition(centre);
 }
 
-void Canvas::Awake() { EnsureRectTransform(gameObject()); }
+void Canvas::Awake() {
+  EnsureRectTransform(gameObject());
+  system_ = &World::current()->System<CanvasSystem>();
+}
 
 void Canvas::OnEnable() {
   World* world = World::current();

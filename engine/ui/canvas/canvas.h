@@ -19,6 +19,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // Drawing order: canvases by sortingOrder (higher on top; equal orders in the order they were
 // enabled), then the hierarchy (later siblings on top of earlier ones and children on top of
 // their parent). A nested canvas joins its parent canvas's order unless it overrides sorting.
+class CanvasSystem;
+
 class Canvas : public Behaviour {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -56,6 +58,7 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1.0f;
+  CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it
 };
 
 }  // namespace engine

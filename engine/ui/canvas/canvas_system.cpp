@@ -15,14 +15,23 @@ namespace {
 
 bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
 
-bool OverridingCanvasOn(const GameObject& go) {
+}  // namespace
+
+Canvas* CanvasSystem::EnabledCanvasOn(const GameObject& go) const {
   for (const auto& component : go.components()) {
-    const auto* c = dynamic_cast<const Canvas*>(component.get());
+    Canvas* c = canvasKind_.Cast(component.get());
+    if (c && !c->isBeingDestroyed() && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
+}
+
+bool CanvasSystem::OverridingCanvasOn(const GameObject& go) const {
+  for (const auto& component : go.components()) {
+    const Canvas* c = canvasKind_.Cast(component.get());
     if (c && !c->isBeingDestroyed() && c->isActiveAndEnabled() && c->overrideSorting) return true;
   }
   return false;
 }
-}  // namespace
 
 // Top-down, so each parent is up to date before its children are measured against it.
 void CanvasSystem::SyncTree(GameObject& go) {
@@ -82,12 +91,13 @@ void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
     if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads_.push_back(&e);
   }
   // Every entry's sequence number differs, so this order is total: equal sorting orders keep
-  // the order the canvases came in.
-  std::sort(heads_.begin(), heads_.end(), [](const Entry* a, const Entry* b) {
+  // the order the canvases came in. Sorted only when the order changed: mostly it has not.
+  auto before = [](const Entry* a, const Entry* b) {
     int oa = a->canvas->effectiveSortingOrder();
     int ob = b->canvas->effectiveSortingOrder();
     return oa != ob ? oa < ob : a->seq < b->seq;
-  });
+  };
+  if (!std::is_sorted(heads_.begin(), heads_.end(), before)) std::sort(heads_.begin(), heads_.end(), before);
   out.clear();
   for (const Entry* e : heads_) out.push_back(e->canvas.get());
 }
@@ -102,17 +112,17 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
   out.clear();
   SortedCanvases(drawHeads_);
   int depth = 0;
-  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, depth, out);
+  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->effectiveSortingOrder(), depth, out);
 }
 
-void CanvasSystem::Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const {
+void CanvasSystem::Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const {
   if (!go.activeInHierarchy() || go.isBeingDestroyed()) return;
   if (&go != head.gameObject() && OverridingCanvasOn(go)) return;  // drawn in its own order
   for (const auto& component : go.components()) {
-    auto* g = dynamic_cast<Graphic*>(component.get());
-    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, head.effectiveSortingOrder(), depth++});
+    Graphic* g = graphicKind_.Cast(component.get());
+    if (g && !g->isBeingDestroyed() && g->isActiveAndEnabled()) out.push_back({g, &head, sortingOrder, depth++});
   }
-  for (const auto& child : go.children()) Collect(*child, head, depth, out);
+  for (const auto& child : go.children()) Collect(*child, head, sortingOrder, depth, out);
 }
 
 }  // namespace engine

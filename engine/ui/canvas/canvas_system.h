@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object/kind_cache.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
 #include "engine/ui/layout/layout_rebuilder.h"
@@ -39,6 +40,10 @@ class CanvasSystem : public WorldSystem {
   void SortedCanvases(std::vector<Canvas*>& out) const;
   void GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const;
 
+  // The first enabled canvas among the object's components, or none (for the canvas's walks up
+  // the hierarchy, made many times a frame).
+  Canvas* EnabledCanvasOn(const GameObject& go) const;
+
   // Called by Canvas when it is enabled and disabled.
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
@@ -48,8 +53,9 @@ class CanvasSystem : public WorldSystem {
     Ref<Canvas> canvas;
     uint64_t seq;
   };
-  void Collect(GameObject& go, Canvas& head, int& depth, std::vector<DrawnGraphic>& out) const;
+  void Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
+  bool OverridingCanvasOn(const GameObject& go) const;
 
   std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
@@ -60,6 +66,8 @@ class CanvasSystem : public WorldSystem {
   std::vector<Canvas*> refreshOrder_;
   LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames
   bool refreshing_ = false;
+  mutable KindCache<Canvas> canvasKind_;
+  mutable KindCache<Graphic> graphicKind_;
 };
 
 }  // namespace engine

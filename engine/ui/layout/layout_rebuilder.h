@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -26,9 +28,14 @@ struct LayoutRebuilder {
     // at every object.
     struct TypeFacts {
       const std::type_info* type = nullptr;
-      bool rect = false, element = false, controller = false, selfController = false;
+      bool behaviour = false, element = false, controller = false, selfController = false;
+      // Where the interfaces sit from the Component part: fixed for a most-derived class.
+      std::ptrdiff_t elementOffset = 0, controllerOffset = 0;
     };
     std::vector<TypeFacts> types;
+    // An open-addressed index over the types' identities (index + 1; 0 is free), so a lookup
+    // costs the same however many classes the UI has.
+    std::vector<std::uint32_t> slots;
   };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);

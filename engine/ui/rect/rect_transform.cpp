@@ -14,9 +14,14 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Vector2 parentSize = parentRect().size();
-  Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  const RectTransform* p = AsRect(parent());
+  const Vector2 parentSize = p ? p->rect().size() : Vector2{};
+  if (rectClean_ && parentSize.x == rectParentSize_.x && parentSize.y == rectParentSize_.y) return rect_;
+  const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rectParentSize_ = parentSize;
+  rectClean_ = true;
+  return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -87,6 +92,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
+  RectInputsChanged();
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -94,6 +100,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 void RectTransform::SetPivot(Vector2 value) {
   Sync();
   pivot_ = value;
+  RectInputsChanged();
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -101,6 +108,7 @@ void RectTransform::SetPivot(Vector2 value) {
 void RectTransform::SetSizeDelta(Vector2 value) {
   Sync();
   sizeDelta_ = value;
+  RectInputsChanged();
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -116,6 +124,7 @@ void RectTransform::SetOffsetMin(Vector2 value) {
   Vector2 ap = anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_);
   sizeDelta_ -= offset;
   anchoredPosition_ = ap;
+  RectInputsChanged();
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -125,6 +134,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   Vector2 ap = anchoredPosition_ + Vector2::Scale(offset, pivot_);
   sizeDelta_ += offset;
   anchoredPosition_ = ap;
+  RectInputsChanged();
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -145,6 +155,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   anchorMin_[axis] = anchor;
   anchorMax_[axis] = anchor;
   sizeDelta_[axis] = size;
+  RectInputsChanged();
   anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();

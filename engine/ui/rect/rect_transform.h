@@ -47,7 +47,9 @@ class RectTransform : public Transform {
   Vector2 offsetMax() const;
   void SetOffsetMax(Vector2 value);
 
-  // The rectangle in this object's own space: the pivot is at the origin.
+  // The rectangle in this object's own space: the pivot is at the origin. Kept once worked out;
+  // worked out again after a change of this rectangle's anchors, pivot or size, of its parent or
+  // of the parent's rectangle.
   Rect rect() const;
   // The parent rectangle in the parent's space (zero-sized when the parent has none).
   Rect parentRect() const;
@@ -75,6 +77,8 @@ class RectTransform : public Transform {
   // Children's anchor reference points move with this rectangle.
   void PropagateToChildren() const;
   Vector2 AnchorReference() const;
+  // This rectangle's own values changed: its kept rect is worked out again at the next read.
+  void RectInputsChanged() { rectClean_ = false; }
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -88,6 +92,11 @@ class RectTransform : public Transform {
   mutable Vector2 syncedReference_;
   mutable Ref<Transform> syncedParent_;
   mutable bool synced_ = false;
+  // The kept rect and the parent size it was measured against: the rect depends on nothing
+  // else but this rectangle's own values, so a read checks the parent's (kept) size only.
+  mutable Rect rect_;
+  mutable Vector2 rectParentSize_;
+  mutable bool rectClean_ = false;
 };
 
 // The object's RectTransform, added (keeping its local pose) when it has a plain Transform.

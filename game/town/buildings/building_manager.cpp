@@ -285,7 +285,7 @@ void BuildingManager::DrawHelperPosition() {
     Vector3 target =
         MyCodeUltilites::GetScreenPosition(m_targetCamera.get(), building.targetBuildingBlock->transform()->position());
     // Raised by the group's height as drawn, so it sits above the block at any canvas scale.
-    if (auto* rect = dynamic_cast<RectTransform*>(group->transform())) {
+    if (auto* rect = AsRect(group->transform())) {
       target.y += rect->rect().height * rect->lossyScale().y;
     }
     group->transform()->SetPosition(Vector3::Lerp(group->transform()->position(), target, t));

@@ -20,6 +20,12 @@ class VisibilityLog : public Behaviour {
   void OnBecameInvisible() override { calls += "I"; }
 };
 
+// Inherits its callbacks: still a listener.
+class InheritedLog : public VisibilityLog {};
+
+// Declares no callback: not a listener.
+class Bystander : public Behaviour {};
+
 struct Scene {
   TestWorld tw;
   Camera* camera;
@@ -117,6 +123,41 @@ TEST(VisibilityTest, DisabledAndDestroyedRenderersDoNotReport) {
   s.Yaw(180);
   s.tw.Step();
   EXPECT_EQ(s.log->calls, "VVV");
+}
+
+// Only objects with a listener are tested each frame; whether a renderer listens follows the
+// behaviours its object has now.
+TEST(VisibilityTest, TheRenderersTestedFollowTheirObjectsListeners) {
+  struct Case {
+    const char* change;
+    bool listens;
+  };
+  const Case cases[] = {{"no listener", false}, {"bystander only", false}, {"inherited callbacks", true},
+                        {"listener added later", true}, {"listener destroyed", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestWorld tw;
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "box");
+    box->transform()->SetPosition({0, 0, 20});
+    const std::string change = c.change;
+    VisibilityLog* log = nullptr;
+    if (change == "bystander only") box->AddComponent<Bystander>();
+    if (change == "inherited callbacks") log = box->AddComponent<InheritedLog>();
+    if (change == "listener destroyed") Object::DestroyImmediate(box->AddComponent<VisibilityLog>());
+    tw.Step();
+    if (change == "listener added later") log = box->AddComponent<VisibilityLog>();
+    tw.Step();
+    EXPECT_EQ(box->hasVisibilityListener(), c.listens);
+    if (log) EXPECT_EQ(log->calls, "V");
+    // Listening or not, the renderer answers for where it is.
+    auto* renderer = box->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(renderer->isVisible());
+    box->transform()->SetPosition({0, 0, -20});
+    if (c.listens) tw.Step();
+    EXPECT_FALSE(renderer->isVisible());
+    if (log) EXPECT_EQ(log->calls, "VI");
+  }
 }
 
 }  // namespace

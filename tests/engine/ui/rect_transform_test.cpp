@@ -192,5 +192,67 @@ TEST(RectTransformTest, InstancesPlacedUnderAParentKeepTheirAnchoredLayout) {
   EXPECT_EQ(copyRect->sizeDelta(), (Vector2{300, 100}));
 }
 
+// The rect worked out from the public values up the chain, keeping nothing.
+Rect Uncached(const RectTransform* rt) {
+  const RectTransform* parent = AsRect(rt->parent());
+  const Vector2 parentSize = parent ? Uncached(parent).size() : Vector2{};
+  const Vector2 size = Vector2::Scale(rt->anchorMax() - rt->anchorMin(), parentSize) + rt->sizeDelta();
+  return {-rt->pivot().x * size.x, -rt->pivot().y * size.y, size.x, size.y};
+}
+
+// The kept rect follows every change it depends on: each case reads the rects (so they are
+// kept), makes one change, and compares with the rects worked out afresh.
+TEST(RectTransformTest, KeptRectsFollowEveryChangeTheyDependOn) {
+  struct Tree {
+    RectTransform *outer, *inner, *leaf, *other;
+  };
+  auto build = [] {
+    Tree t;
+    t.outer = static_cast<RectTransform*>(CreateUIObject("outer")->transform());
+    t.outer->SetSizeDelta({400, 200});
+    t.other = static_cast<RectTransform*>(CreateUIObject("other")->transform());
+    t.other->SetSizeDelta({50, 70});
+    t.inner = static_cast<RectTransform*>(CreateUIObject("inner", t.outer)->transform());
+    t.inner->SetAnchors({0, 0}, {1, 1});  // stretches with outer
+    t.inner->SetSizeDelta({-20, -20});
+    t.leaf = static_cast<RectTransform*>(CreateUIObject("leaf", t.inner)->transform());
+    t.leaf->SetAnchors({0, 0}, {0.5f, 1});
+    t.leaf->SetSizeDelta({0, 0});
+    return t;
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Tree&);
+  };
+  const Case cases[] = {
+      {"grandparent resized", [](Tree& t) { t.outer->SetSizeDelta({600, 300}); }},
+      {"parent anchors", [](Tree& t) { t.inner->SetAnchors({0.25f, 0}, {0.75f, 1}); }},
+      {"own pivot", [](Tree& t) { t.leaf->SetPivot({0, 1}); }},
+      {"own offsets", [](Tree& t) { t.leaf->SetOffsetMax({-5, -5}); }},
+      {"own inset from an edge", [](Tree& t) { t.leaf->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 4, 30); }},
+      {"parent size along an axis", [](Tree& t) { t.inner->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100); }},
+      {"reparented under another", [](Tree& t) { t.leaf->SetParent(t.other, false); }},
+      {"parent moved away and back after a resize",
+       [](Tree& t) {
+         t.leaf->SetParent(t.other, false);
+         t.inner->SetSizeDelta({-100, -20});
+         (void)t.inner->rect();
+         t.leaf->SetParent(t.inner, false);
+       }},
+      {"parent becomes a plain transform's child", [](Tree& t) { t.leaf->SetParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestWorld tw;
+    Tree kept = build();
+    for (RectTransform* rt : {kept.outer, kept.inner, kept.leaf, kept.other}) (void)rt->rect();
+    const Rect before = kept.leaf->rect();
+    c.apply(kept);
+    EXPECT_EQ(kept.inner->rect(), Uncached(kept.inner));
+    EXPECT_EQ(kept.leaf->rect(), Uncached(kept.leaf));
+    EXPECT_FALSE(kept.leaf->rect() == before);  // each change does change the leaf
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
