@@ -33,7 +33,11 @@ using game::ItemRarity;
 namespace {
 
 constexpr const char* kButtonTemplate = "SkinStoreButton";
-constexpr int kCellsPerGrid = 5;  // one row of five cells per rarity
+// One row of five cells per rarity, fewer than the shop's usual ten: the three rarities share a
+// page below the preview window, 280 high each, which holds one row of cells big enough to tap
+// at 540x960; ten in a row of the page's 1000 would be under 46 pixels there. The catalogue has
+// at most two items of a kind and rarity, so five cells show them all.
+constexpr int kCellsPerGrid = 5;
 constexpr float kCell = 150;
 const Color kTextDark(0.1f, 0.1f, 0.12f, 1);
 const Color kGold(1, 0.85f, 0.3f, 1);
