@@ -181,7 +181,8 @@ GameObject* BuildPage(game::UISkinShopMenu* shop, Transform* pages, int kind) {
   return page;
 }
 
-void BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) {
+// The tab strip over the pages; the caller selects the first tab once the shop is wired.
+game::TabGroup* BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) {
   auto* group = CreateUIObject<game::TabGroup>("Tabs", parent);
   group->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
   group->GetComponent<RectTransform>()->SetSizeDelta({1080, 140});
@@ -191,26 +192,26 @@ void BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) 
   group->scaleOnFocus = true;
   group->scaleFocusValue = 1.08f;
   group->animationTime = 0.2f;
-  group->tabFocus = Quiet(ui::Panel("Focus", group->transform(), {-340, -62}, {300, 12}, kGold))->GetComponent<RectTransform>();
+  constexpr float kUnderTab = -62;  // the focus bar's height in the strip, under the tab it marks
+  group->tabFocus = Quiet(ui::Panel("Focus", group->transform(), {-340, kUnderTab}, {300, 12}, kGold))->GetComponent<RectTransform>();
   for (int kind = 0; kind < 3; ++kind) {
-    const Vector2 at{-340.0f + 340.0f * static_cast<float>(kind), 0};
-    Image* look = ui::Panel(std::string(kKindName[kind]) + "Tab", group->transform(), at, {310, 110}, group->tabIdle);
+    const float x = -340.0f + 340.0f * static_cast<float>(kind);
+    Image* look = ui::Panel(std::string(kKindName[kind]) + "Tab", group->transform(), {x, 0}, {310, 110}, group->tabIdle);
     Caption(look->transform(), "Caption", {0, 0}, {310, 110}, kKindName[kind], 46, Color::white());
     auto* tab = look->gameObject()->AddComponent<game::TabButton>();
     tab->tabGroup = group;
+    tab->background = look;  // painted from the first selection on, before the tab starts
     tab->onTabSelected.Add([shop, kind] { shop->SetPreviewEquip(kind); }, shop);
-    auto* rect = look->GetComponent<RectTransform>();
-    tab->onTabSelected.Add([group, rect] { group->FocusTab(rect); }, group);
+    // Where the focus bar rests for this tab: under it, not behind it.
+    auto* focusAt = CreateUIObject(std::string(kKindName[kind]) + "FocusAt", group->transform())->GetComponent<RectTransform>();
+    focusAt->SetAnchoredPosition({x, kUnderTab});
+    tab->onTabSelected.Add([group, focusAt] { group->FocusTab(focusAt); }, group);
     group->tabButtons.emplace_back(tab);
     GameObject* page = BuildPage(shop, pages, kind);
     page->SetActive(kind == 0);
     group->switchObject.emplace_back(page);
   }
-  // The hat page opens first.
-  group->selectedTab = group->tabButtons.front();
-  group->tabButtons.front()->GetComponent<Image>()->SetColor(group->tabActive);
-  group->tabButtons.front()->transform()->SetLocalScale(Vector3::one() * group->scaleFocusValue);
-  group->tabFocus->SetAnchoredPosition({-340, -62});
+  return group;
 }
 
 // The free-hat panel (its marker bounces over the free hat's cell) and the popup that confirms
@@ -304,9 +305,10 @@ void BuildSkinShopPage(game::UISkinShopMenu* shop, Transform* menuTransform, But
   GameObject* pages = CreateUIObject("Pages", t);
   pages->GetComponent<RectTransform>()->SetAnchoredPosition({0, -480});
   pages->GetComponent<RectTransform>()->SetSizeDelta({1080, 840});
-  BuildTabs(shop, t, pages->transform());
+  game::TabGroup* tabs = BuildTabs(shop, t, pages->transform());
   BuildPreviewRig(shop, window->GetComponent<RectTransform>());
   BuildTutorial(shop, t, menuTransform, skinStoreButton);
+  tabs->OnTabSelected(tabs->tabButtons.front().get());  // the hat page opens first
 
   if (GameObject* canvas = shop->transform()->root()->gameObject()) DrawWithMenuCamera(canvas);
   CheckSkinCatalogue(shop->playerEquipmentData, *record, shop->skinStoreContainers);
