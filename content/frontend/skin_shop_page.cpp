@@ -100,15 +100,26 @@ void BuildCell(GameObject& root) {
 }
 
 // The driver on its turntable: hips, spine, head and torso as in the delivery scene's driver,
-// so the skins fit as they will in a level.
+// so the skins fit as they will in a level. The head is a face of its own; the hat skin dresses a
+// flattened shell over its crown, so the hat sits on the head instead of replacing it and the
+// eyes stay in sight.
 void BuildCharacter(game::UISkinShopMenu* shop, Transform* rig) {
   using game::authoring::Child;
+  using game::authoring::Paint;
+  using game::authoring::Shape;
   GameObject* turntable = Child(rig, "CharacterRotatePoint");
   GameObject* character = Child(turntable->transform(), "Character", {0, -0.1f, 0});
   GameObject* hips = Child(character->transform(), "Hips", {0, 0.3f, 0});
   GameObject* spine = Child(hips->transform(), "Spine", {0, 0.35f, 0});
-  auto* head = Child(spine->transform(), "Head", {0, 0.4f, 0})->AddComponent<SkinnedMeshRenderer>();
-  head->SetSharedMesh(Primitives::Sphere(0.22f));
+  GameObject* headBone = Child(spine->transform(), "Head", {0, 0.4f, 0});
+  constexpr float kHeadRadius = 0.22f;
+  Shape(headBone->transform(), "Face", Primitives::Sphere(kHeadRadius), {}, Paint("Preview_Face", Color(0.95f, 0.8f, 0.65f, 1)));
+  const MaterialPtr eyes = Paint("Preview_Eyes", Color(0.1f, 0.1f, 0.12f, 1));
+  for (float x : {-0.075f, 0.075f}) Shape(headBone->transform(), "Eye", Primitives::Sphere(0.03f), {x, 0.03f, kHeadRadius - 0.02f}, eyes);
+  GameObject* hat = Child(headBone->transform(), "HatShell", {0, 0.13f, 0});
+  hat->transform()->SetLocalScale({1, 0.5f, 1});  // the hat skin's ball, squashed to a crown
+  auto* head = hat->AddComponent<SkinnedMeshRenderer>();
+  head->SetSharedMesh(Primitives::Sphere(kHeadRadius));
   auto* body = Child(hips->transform(), "Torso", {0, 0.2f, 0})->AddComponent<SkinnedMeshRenderer>();
   body->SetSharedMesh(Primitives::Cube({0.45f, 0.55f, 0.3f}));
   AddLimbs(hips->transform(), spine->transform(), game::authoring::Paint("Preview_Sleeves", Color(0.95f, 0.8f, 0.65f, 1)),

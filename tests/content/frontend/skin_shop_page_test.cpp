@@ -15,6 +15,7 @@
 #include "game/delivery/vehicle/delivery_player_skin_changer.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/frontend/menu/ui_main_menu.h"
+#include "game/frontend/skins/skin_store_tutorial_ui.h"
 #include "game/frontend/skins/ui_skin_shop_menu.h"
 #include "game/frontend/tabs/tab_group.h"
 #include "game/frontend/views/view_manager.h"
@@ -208,11 +209,14 @@ TEST_F(SkinShopRunTest, FromLevelTwoTheHintLeadsToTheFreeHatOnce) {
   Tap(engine::GameObject::FindObjectOfType<UIMainMenu>()->buttonSkinStore->gameObject());
   EXPECT_EQ(Named("SkinShopOpenTutorial"), nullptr);
   Tap(Named("GetFreeHat"));
+  auto* popup = Named("PopupUnlock")->GetComponent<engine::RectTransform>();
+  EXPECT_NEAR(popup->anchoredPosition().y, 0, 1e-3);
   EXPECT_EQ(engine::Prefs::GetString(kEquippedHeadKey), "helmet");
   tw.SimulateKill();
   EXPECT_EQ(engine::Prefs::GetInt("SkinStoreTutorial"), 1);
   EXPECT_EQ(engine::Prefs::GetInt(kFreeHatID), 1);
   Tap(Named("Close"));
+  EXPECT_NEAR(popup->anchoredPosition().y, SkinStoreTutorialUI::kHiddenY, 1e-3);
 }
 
 TEST_F(SkinShopRunTest, TheHatTabOpensSelectedAndTheFocusBarFollowsTheChosenTab) {
