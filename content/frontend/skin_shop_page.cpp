@@ -122,8 +122,8 @@ void BuildCharacter(game::UISkinShopMenu* shop, Transform* rig) {
   head->SetSharedMesh(Primitives::Sphere(kHeadRadius));
   auto* body = Child(hips->transform(), "Torso", {0, 0.2f, 0})->AddComponent<SkinnedMeshRenderer>();
   body->SetSharedMesh(Primitives::Cube({0.45f, 0.55f, 0.3f}));
-  AddLimbs(hips->transform(), spine->transform(), game::authoring::Paint("Preview_Sleeves", Color(0.95f, 0.8f, 0.65f, 1)),
-           game::authoring::Paint("Preview_Trousers", Color(0.25f, 0.25f, 0.3f, 1)));
+  AddLimbs(hips->transform(), spine->transform(), Paint("Preview_Sleeves", Color(0.95f, 0.8f, 0.65f, 1)),
+           Paint("Preview_Trousers", Color(0.25f, 0.25f, 0.3f, 1)));
   shop->characterRotatePoint = turntable->transform();
   shop->character = character;
   shop->characterHead = head;
