@@ -2,7 +2,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
-
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -28,7 +27,8 @@ class RawTriggerScene {
       world_.addCollisionObject(&o, 1, -1);
     }
     for (int i = 0; i < 100; ++i) {
-      auto& o = Add(movers_, moverBox_, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      auto& o =
+          Add(movers_, moverBox_, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
       o.setActivationState(DISABLE_DEACTIVATION);
       world_.addCollisionObject(&o, 1, -1);
     }
@@ -142,12 +142,13 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
     rawTime += Clock::now() - rawStart;
     state.ResumeTiming();
   }
-  state.counters["engine_over_raw_bullet"] = std::chrono::duration<double>(engineTime).count() /
-                                             std::chrono::duration<double>(rawTime).count();
+  state.counters["engine_over_raw_bullet"] =
+      std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(rawTime).count();
   int calls = 0;
   for (TriggerCounter* c : counters) calls += c->calls;
   const double steps = 1000.0 * static_cast<double>(state.iterations());
-  state.counters["time_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_step"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["callbacks_per_step"] = static_cast<double>(calls) / (steps + 10);
   state.counters["allocations_per_step"] = static_cast<double>(allocations) / steps;
 }
@@ -162,9 +163,34 @@ void BM_RawBulletTriggersAmongStatics(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) pairs += scene.Step(++step);
   }
   const double steps = 1000.0 * static_cast<double>(state.iterations());
-  state.counters["time_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_step"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
 }
 BENCHMARK(BM_RawBulletTriggersAmongStatics)->Unit(benchmark::kMillisecond);
+
+// Scenery going away: N static boxes built into the simulation, then the World torn down (the
+// timed part), as a level's unload does. Each removal costs the same however many remain.
+void BM_TearDownStaticColliders(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    WorldConfig config;
+    config.echoLog = false;
+    auto world = std::make_unique<World>(std::move(config));
+    for (int i = 0; i < count; ++i) {
+      GameObject* go = GameObject::Create("scenery");
+      go->transform()->SetPosition({2.0f * static_cast<float>(i % 400), 0, 2.0f * static_cast<float>(i / 400)});
+      go->AddComponent<BoxCollider>();
+    }
+    world->System<PhysicsWorld>().Simulate(0.02f);
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.counters["time_per_collider"] =
+      benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TearDownStaticColliders)->Arg(10000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/assets/data_assets.h"
 #include "content/frontend/menu_canvas.h"
+#include "content/frontend/shop_popups.h"
 #include "content/frontend/skin_shop_page.h"
 #include "content/templates/manager_templates.h"
 #include "content/ui/picture.h"
@@ -176,10 +177,12 @@ void BuildMainMenuViews() {
   dim->transform()->SetAsLastSibling();  // above the menu, below the popups
   game::UISkinShopMenu* skins = SkinShop(root, menu);
 
+  game::CheckSaleDate* saleCheck = MakeSaleCheck();
   auto* cash = Popup<game::UICashShop>(root, "CashShop", "Cash Shop");
-  auto* coin = Popup<game::UICoinShop>(root, "CoinShop", "Coin Shop");
+  auto* coin = Popup<game::UICoinShop>(root, "CoinShop", "Coin Shop", {900, 1300});
   auto* noAds = Popup<game::UINoAds>(root, "NoAds", "No Ads");
-  auto* shopNew = Popup<game::UIShopNew>(root, "ShopNew", "Shop");
+  auto* shopNew = Popup<game::UIShopNew>(root, "ShopNew", "Shop", {900, 1500});
+  FillShopPopups({cash, coin, noAds, shopNew}, menu, saleCheck);
   auto* settings = Popup<game::UISettings>(root, "Settings", "Settings");
   SettingsContent(settings);
   auto* language = Popup<game::UILanguage>(root, "Language", "Language");

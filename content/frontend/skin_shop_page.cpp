@@ -70,12 +70,16 @@ Image* Quiet(Image* image) {
   return image;
 }
 
-// A padlock: a body and its shackle.
-SpritePtr Padlock(Color color) {
-  ui::Picture p(64, 64);
-  p.Ring({32, 36}, 15, 7, color);
-  p.RoundedRect({12, 6}, {52, 38}, 6, color);
-  return p.ToSprite("padlock");
+// A white padlock, a body and its shackle, that the images tint: content, drawn once and never
+// changed (every grid cell shows it twice).
+const SpritePtr& Padlock() {
+  static const SpritePtr sprite = [] {
+    ui::Picture p(64, 64);
+    p.Ring({32, 36}, 15, 7, Color::white());
+    p.RoundedRect({12, 6}, {52, 38}, 6, Color::white());
+    return p.ToSprite("padlock");
+  }();
+  return sprite;
 }
 
 // A grid cell: the background takes the grid's colour, the icon the item's picture, the veil
@@ -92,9 +96,9 @@ void BuildCell(GameObject& root) {
   cell->buttonIcon = Quiet(ui::Panel("Icon", root.transform(), {0, 0}, {kCell - 24, kCell - 24}, Color::white()));
   cell->buttonIcon->SetSprite(nullptr);
   cell->lockIcon = Quiet(ui::Panel("LockIcon", root.transform(), {0, 0}, {56, 56}, Color(1, 1, 1, 0.35f)));
-  cell->lockIcon->SetSprite(Padlock(Color::white()));
+  cell->lockIcon->SetSprite(Padlock());
   Image* veil = Quiet(ui::Panel("Locked", root.transform(), {0, 0}, {kCell, kCell}, Color(0.05f, 0.05f, 0.1f, 0.55f)));
-  Quiet(ui::Panel("Padlock", veil->transform(), {38, -38}, {52, 52}, Color::white()))->SetSprite(Padlock(Color::white()));
+  Quiet(ui::Panel("Padlock", veil->transform(), {38, -38}, {52, 52}, Color::white()))->SetSprite(Padlock());
   cell->lockFade = veil->gameObject();
   cell->lockFade->SetActive(false);
 }

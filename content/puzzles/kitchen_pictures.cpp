@@ -43,12 +43,21 @@ SpritePtr PaintCat(const std::string& key, Color fur, int frame) {
   }
   return p.ToSprite();
 }
+
+SpritePtr PaintTail(const std::string& key, Color fur) {
+  ShapePainter p(key, 40, 100);
+  p.Line({20, 0}, {14, 60}, 12, fur);
+  p.Line({14, 60}, {26, 92}, 12, fur);
+  return p.ToSprite();
+}
 }  // namespace
 
 std::vector<SpritePtr> CatFrames(const char* name, Color fur) {
   const std::string key = std::string("m07_cat_") + name;
   std::vector<SpritePtr> frames;
-  for (int n = 0; n < 5; ++n) frames.push_back(Numbered(key, n, [&] { return PaintCat(key + std::to_string(n), fur, n); }));
+  for (int n = 0; n < kCatTailFrame; ++n) frames.push_back(Numbered(key, n, [&] { return PaintCat(key + std::to_string(n), fur, n); }));
+  const std::string tail = key + std::to_string(kCatTailFrame);
+  frames.push_back(Numbered(key, kCatTailFrame, [&] { return PaintTail(tail, Shade(fur, 0.85f)); }));
   return frames;
 }
 
@@ -60,15 +69,6 @@ SpritePtr Paw(const char* name, Color fur) {
     p.Ellipse(30, 84, 20, 18, fur);
     for (float x : {18.0f, 30.0f, 42.0f}) p.Ellipse(x, 98, 6, 6, Shade(fur, 1.2f));
     p.Ellipse(30, 82, 9, 7, Color(0.95f, 0.7f, 0.75f, 1));
-    return p.ToSprite();
-  });
-}
-
-SpritePtr Tail() {
-  return PaintedSprite("m07_tail", [] {
-    ShapePainter p("m07_tail", 40, 100);
-    p.Line({20, 0}, {14, 60}, 12, Color::white());
-    p.Line({14, 60}, {26, 92}, 12, Color::white());
     return p.ToSprite();
   });
 }

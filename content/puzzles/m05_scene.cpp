@@ -96,7 +96,8 @@ GameObject* Car(Transform* board, const CarPlan& plan, std::vector<Ref<GameObjec
 }  // namespace
 
 void BuildRoadCrossingScene(Scene&) {
-  std::vector<game::PuzzleBackgrounds> backgrounds = BackgroundsFor(kRoadCrossingScene);
+  // Its own houses and nature stand on open ground.
+  std::vector<game::PuzzleBackgrounds> backgrounds = BackgroundsFor(kRoadCrossingScene, true);
   CheckBackgrounds(kRoadCrossingScene, backgrounds);
   std::vector<game::M05_HouseAndNature> looks = HousesAndNatureFor(kRoadCrossingScene);
   CheckHousesAndNature(kRoadCrossingScene, looks);

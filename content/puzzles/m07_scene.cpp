@@ -74,9 +74,8 @@ void BuildCatPawScene(Scene&) {
   // The cat prowls to and fro behind the table.
   Image* cat = Skinned("Cat", room, skins->cats.front().catSprites[2], {0, kCatY}, {150, 130}, skins, game::M07_SpriteChange::cat);
   GameObject* catGo = cat->gameObject();
-  Image* tail = Picture(kCatTail, cat->transform(), pictures::Tail(), {62, 40}, {34, 84});
-  tail->raycastTarget = false;
-  tail->SetColor(Color(0.5f, 0.42f, 0.36f, 1));
+  Skinned(kCatTail, cat->transform(), skins->cats.front().catSprites[pictures::kCatTailFrame], {62, 40}, {34, 84}, skins,
+          game::M07_SpriteChange::cat);
   auto* walk = catGo->AddComponent<game::m05_move>();
   walk->_points = {Point("CatLeft", room, {-130, kCatY}), Point("CatRight", room, {130, kCatY})};
   walk->_isMoveLoop = true;

@@ -28,11 +28,18 @@ std::vector<game::PuzzleLevelTime> LevelsOffering(const std::string& puzzleId) {
   return levels;
 }
 
-std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId) {
-  std::vector<game::PuzzleBackgrounds> table{{pictures::Street(0), {}}, {pictures::Street(1), {}}};
+std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId, bool openGround) {
+  const std::vector<int> variants = openGround ? std::vector<int>{pictures::kOpenGround} : std::vector<int>{0, 1};
+  // The day pictures first, then the same by night.
+  std::vector<game::PuzzleBackgrounds> table;
+  for (bool night : {false, true}) {
+    for (int variant : variants) table.push_back({pictures::Street(variant, night), {}});
+  }
+  const size_t kinds = variants.size();
   int offered = 0;
   for (const game::PuzzleLevelTime& level : LevelsOffering(puzzleId)) {
-    table[static_cast<size_t>(offered++ % 2)].puzzleLevel.push_back(level);
+    const size_t entry = static_cast<size_t>(offered++) % kinds + (level.isNight ? kinds : 0);
+    table[entry].puzzleLevel.push_back(level);
   }
   return table;
 }

@@ -7,10 +7,11 @@
 
 // The puzzles' tables of backgrounds by delivery level, made from map0's level plans: every level
 // whose customer offers the puzzle is listed, with the plan's night mark, the levels taking the
-// street and the park by turns.
+// street and the park by turns, by day or by night as the level is. A scene that stands its own
+// houses on the ground asks for open ground instead.
 namespace content::puzzles {
 
-std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId);
+std::vector<game::PuzzleBackgrounds> BackgroundsFor(const std::string& puzzleId, bool openGround = false);
 
 // The levels of map0 that offer the puzzle, in level order, with their night marks.
 std::vector<game::PuzzleLevelTime> LevelsOffering(const std::string& puzzleId);

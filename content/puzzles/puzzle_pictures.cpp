@@ -1,5 +1,6 @@
 #include "content/puzzles/puzzle_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/puzzles/shape_painter.h"
@@ -75,20 +76,30 @@ SpritePtr Glow() {
   });
 }
 
-SpritePtr Street(int variant) {
-  const std::string name = variant == 0 ? "puzzle_street" : "puzzle_park";
-  return PaintedSprite(name, [name, variant] {
+SpritePtr Street(int variant, bool night) {
+  const char* kNames[] = {"puzzle_street", "puzzle_park", "puzzle_open"};
+  const std::string name = std::string(kNames[std::clamp(variant, 0, kOpenGround)]) + (night ? "_night" : "");
+  return PaintedSprite(name, [name, variant, night] {
     ShapePainter p(name, 270, 480);
-    p.Fill(Color(0.62f, 0.82f, 0.95f, 1));
-    p.Ellipse(220, 420, 26, 26, Color(1, 0.93f, 0.55f, 1));
-    p.Ellipse(60, 410, 40, 14, Color(1, 1, 1, 0.9f));
-    p.Ellipse(90, 418, 28, 12, Color(1, 1, 1, 0.9f));
+    if (night) {
+      p.Fill(Color(0.16f, 0.2f, 0.38f, 1));
+      for (const Vector2 star : {Vector2{30, 440}, Vector2{80, 380}, Vector2{130, 455}, Vector2{160, 395}, Vector2{250, 360}, Vector2{20, 330}}) {
+        p.Ellipse(star.x, star.y, 2, 2, Color(1, 1, 0.9f, 1));
+      }
+      p.Ellipse(220, 420, 22, 22, Color(0.95f, 0.95f, 0.85f, 1));
+      p.Ellipse(230, 426, 18, 18, Color(0.16f, 0.2f, 0.38f, 1));  // the moon's crescent
+    } else {
+      p.Fill(Color(0.62f, 0.82f, 0.95f, 1));
+      p.Ellipse(220, 420, 26, 26, Color(1, 0.93f, 0.55f, 1));
+      p.Ellipse(60, 410, 40, 14, Color(1, 1, 1, 0.9f));
+      p.Ellipse(90, 418, 28, 12, Color(1, 1, 1, 0.9f));
+    }
     p.Box(0, 0, 270, 160, Color(0.56f, 0.78f, 0.43f, 1));
     if (variant == 0) {
       House(p, 10, 70, 110, Color(0.93f, 0.65f, 0.5f, 1), Color(0.62f, 0.3f, 0.25f, 1));
       House(p, 100, 70, 150, Color(0.95f, 0.88f, 0.65f, 1), Color(0.35f, 0.4f, 0.55f, 1));
       House(p, 190, 70, 95, Color(0.7f, 0.8f, 0.92f, 1), Color(0.6f, 0.35f, 0.3f, 1));
-    } else {
+    } else if (variant == 1) {
       p.Ellipse(135, 150, 170, 40, Color(0.45f, 0.7f, 0.38f, 1));
       Tree(p, 40, 150, 60);
       Tree(p, 135, 150, 80);

@@ -15,8 +15,11 @@ engine::SpritePtr Plain();
 // A soft round glow, white in the middle.
 engine::SpritePtr Glow();
 
-// Backgrounds: a street of houses (variant 0) or a park (1), day colours; the night look tints.
-engine::SpritePtr Street(int variant);
+// Backgrounds: a street of houses (variant 0), a park (1) or open ground (2), for scenes that
+// stand their own houses on it. By night the sky is dark with the moon and stars instead of the
+// sun and clouds; the night look tints over it.
+inline constexpr int kOpenGround = 2;
+engine::SpritePtr Street(int variant, bool night = false);
 
 // Road repair.
 engine::SpritePtr Road();

@@ -41,8 +41,9 @@ void Collider::ShapeChanged() {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const GameObject* go = gameObject(); go; go = go->parent()) {
-    for (Rigidbody* body : go->GetComponents<Rigidbody>()) {
-      if (body->enabled()) return body;
+    for (const auto& c : go->components()) {
+      auto* body = c->isBeingDestroyed() ? nullptr : dynamic_cast<Rigidbody*>(c.get());
+      if (body && body->enabled()) return body;
     }
   }
   return nullptr;
@@ -62,7 +63,8 @@ Bounds Collider::bounds() const {
     if (!shape) return Bounds(t->position(), Vector3::zero());
     shape->shape->getAabb(pose * shape->offset, lo, hi);
   }
-  if (!detail::IsFinite(detail::FromBt(lo)) || !detail::IsFinite(detail::FromBt(hi))) return Bounds(t->position(), Vector3::zero());
+  if (!detail::IsFinite(detail::FromBt(lo)) || !detail::IsFinite(detail::FromBt(hi)))
+    return Bounds(t->position(), Vector3::zero());
   Bounds b;
   b.SetMinMax(detail::FromBt(lo), detail::FromBt(hi));
   return b;
@@ -80,7 +82,8 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
   const Vector3 center = t->position() + rot * Vector3::Scale(d.center, s);
   switch (d.kind) {
     case Kind::Box: {
-      const Vector3 half = Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y), std::fabs(d.size.z)}, a) * 0.5f;
+      const Vector3 half =
+          Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y), std::fabs(d.size.z)}, a) * 0.5f;
       Vector3 local = Quaternion::Inverse(rot) * (point - center);
       local = Vector3::Min(Vector3::Max(local, -half), half);
       return center + rot * local;

@@ -16,7 +16,8 @@ class PhysicsScene;
 // is enabled and its object is active in the hierarchy. It belongs to the nearest enabled
 // Rigidbody on its object or an ancestor (attachedRigidbody): the solid colliders of one rigid
 // body form one compound body. A collider without a rigid body is static and follows its
-// transform, read before every physics step. Shapes are scaled by the transform's lossy scale; a
+// transform: before a step its pose is read again only when the transform or one above it changed
+// since the last step, so scenery that never moves costs next to nothing. Shapes are scaled by the transform's lossy scale; a
 // shape of zero size (or with a non-finite parameter) stays inert: no contacts, no query hits.
 //
 // Contact callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit) are collected during a

@@ -10,6 +10,9 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+namespace detail {
+class ContactTracker;
+}
 
 // One point of contact, seen from the receiving side: `normal` points from the other collider
 // toward this one; separation is negative while they overlap.
@@ -43,6 +46,9 @@ class Collision {
             Vector3 relativeVelocity, Vector3 impulse);
 
  private:
+  friend class detail::ContactTracker;  // fills one in place for every callback, keeping its storage
+  Collision() = default;
+
   Ref<Collider> collider_;
   Ref<Rigidbody> rigidbody_;
   std::vector<ContactPoint> contacts_;

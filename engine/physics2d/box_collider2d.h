@@ -10,7 +10,10 @@ class BoxCollider2D : public Collider2D {
   explicit BoxCollider2D(Vector2 size, Vector2 offset = {}) : size_(size) { SetOffset(offset); }
 
   Vector2 size() const { return size_; }
-  void SetSize(Vector2 size) { size_ = size; }
+  void SetSize(Vector2 size) {
+    size_ = size;
+    ShapeChanged();
+  }
 
   void AppendPieces(Vector2 scale, std::vector<ColliderPiece2D>& out) const override;
 

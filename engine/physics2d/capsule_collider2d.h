@@ -19,9 +19,15 @@ class CapsuleCollider2D : public Collider2D {
   }
 
   Vector2 size() const { return size_; }
-  void SetSize(Vector2 size) { size_ = size; }
+  void SetSize(Vector2 size) {
+    size_ = size;
+    ShapeChanged();
+  }
   CapsuleDirection2D direction() const { return direction_; }
-  void SetDirection(CapsuleDirection2D direction) { direction_ = direction; }
+  void SetDirection(CapsuleDirection2D direction) {
+    direction_ = direction;
+    ShapeChanged();
+  }
 
   void AppendPieces(Vector2 scale, std::vector<ColliderPiece2D>& out) const override;
 

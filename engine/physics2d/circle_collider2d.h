@@ -10,7 +10,10 @@ class CircleCollider2D : public Collider2D {
   explicit CircleCollider2D(float radius, Vector2 offset = {}) : radius_(radius) { SetOffset(offset); }
 
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
 
   void AppendPieces(Vector2 scale, std::vector<ColliderPiece2D>& out) const override;
 

@@ -47,9 +47,11 @@ void Collider2D::OnDisable() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+  // Walks the components in place: asked on every step a collider moves and for every callback.
   for (GameObject* go = gameObject(); go; go = go->parent()) {
-    for (Rigidbody2D* body : go->GetComponents<Rigidbody2D>()) {
-      if (body->isActiveAndEnabled()) return body;
+    for (const auto& c : go->components()) {
+      auto* body = c->isBeingDestroyed() ? nullptr : dynamic_cast<Rigidbody2D*>(c.get());
+      if (body && body->isActiveAndEnabled()) return body;
     }
   }
   return nullptr;

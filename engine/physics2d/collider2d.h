@@ -57,9 +57,15 @@ class Collider2D : public Behaviour {
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    ShapeChanged();
+  }
   Vector2 offset() const { return offset_; }
-  void SetOffset(Vector2 offset) { offset_ = offset; }
+  void SetOffset(Vector2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+  }
 
   // The body this collider belongs to (see above); none when moved by its transform alone.
   Rigidbody2D* attachedRigidbody() const;
@@ -76,9 +82,13 @@ class Collider2D : public Behaviour {
  protected:
   void OnEnable() final;
   void OnDisable() final;
+  // Subclasses call this when a parameter that AppendPieces reads changes: the physics reads a
+  // collider's shape again only after this or a change of its transform.
+  void ShapeChanged() { ++shapeVersion_; }
 
  private:
   friend class detail::Physics2DEngine;
+  uint64_t shapeVersion_ = 0;
   bool isTrigger_ = false;
   Vector2 offset_;
   detail::Physics2DEngine* engine_ = nullptr;  // set while registered

@@ -17,7 +17,10 @@ class PolygonCollider2D : public Collider2D {
   }
 
   const std::vector<Vector2>& points() const { return points_; }
-  void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+  void SetPoints(std::vector<Vector2> points) {
+    points_ = std::move(points);
+    ShapeChanged();
+  }
 
   void AppendPieces(Vector2 scale, std::vector<ColliderPiece2D>& out) const override;
 

@@ -31,8 +31,9 @@ class IAPManager : public Behaviour {
   SpritePtr noadsdoneSprite;
   Ref<GameObject> cashExchangeTutorial;
 
-  // TODO(view manager): ViewManager.Show<UIMainMenu>(true) once the views exist; until then the
-  // shop's owner may set what going back to the main menu means.
+  // Back to the main menu after a no-ads purchase. The menu's screens sit above the services, so
+  // the scene that holds both sets this (the main menu's sets ViewManager::Show<UIMainMenu>(true));
+  // unset, the purchase stays where it is.
   std::function<void()> showMainMenu;
 
   void OnPurchaseComplete(const sdk::Product& product);

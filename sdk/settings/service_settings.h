@@ -28,7 +28,7 @@ namespace sdk {
 //                    "public_key": "HEX", "key_file": "store_key.pem", "ledger_file": "purchases.json"},
 //     "sign_in": {"init_fails": false, "outcome": "login" | "cancel", "user_id": "ID", "user_name": "NAME",
 //                 "name_fails": false, "graph_url": "URL", "token": "T"},
-//     "games": {"status": "success" | "canceled" | "failed", "user_id": "ID", "user_name": "NAME"}
+//     "games": {"status": "success" | "canceled" | "failed", "user_id": "ID", "user_name": "NAME" (default "Player")}
 //   }
 //
 // Secrets (database.token, attribution.key) come from the file or, when it leaves them out, from
@@ -121,10 +121,11 @@ struct SignInSettings {
 
 enum class SignInStatus { Success, Canceled, InternalError };
 
+// The games service's local player: who a manual sign-in signs in as, and with what outcome.
 struct GamesSettings {
   SignInStatus status = SignInStatus::Success;
   std::string userId = "g0000000001";
-  std::string userName = "Local Player";
+  std::string userName = "Player";
 };
 
 struct ServiceSettings {

@@ -54,6 +54,8 @@ TEST(RunOutputTest, MakePlayHeadlessPrintsTheSummaryAndNothingBelowWarnings) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("kerbsprint: level 1: packages delivered 1 of 1"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("end of the road reached"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("scenes passed: Loading, MainMenu, Delivery, map0;"), std::string::npos)
+      << "a first run: the story skipped, Play tapped\n" << run.out;
   for (const char* quiet : {"[info]", "[debug]"}) {
     EXPECT_EQ(run.err.find(quiet), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find(quiet), std::string::npos) << run.out;

@@ -8,8 +8,11 @@
 #include "engine/core/input/input_recording.h"
 #include "game/delivery/run/delivery_controller.h"
 #include "game/delivery/run/delivery_map_manager.h"
+#include "game/delivery/run/delivery_ui_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/levels/flow/level_controller.h"
+#include "game/levels/screens/end_game_ui.h"
+#include "tests/content/puzzles/puzzle_world.h"
 #include "tests/harness/test_world.h"
 
 namespace content {
@@ -76,7 +79,8 @@ TEST(LevelPlansTest, GrowHarderAndCarryPuzzlesAndNights) {
   EXPECT_GT(nights, 0);
 }
 
-// The recordings of content/recordings, each played from its level's start to the end of the road.
+// The recordings of content/recordings, each played from its level's start to the end of the road,
+// every package delivered without a crash: the win screen gives three stars.
 struct Recording {
   const char* file;
   int level;
@@ -92,23 +96,34 @@ TEST_P(RecordedInputTest, ReachesTheEndOfTheRoad) {
   std::string error;
   auto replay = engine::InputReplay::LoadFromFile(file, &error);
   ASSERT_TRUE(replay) << error;
+  puzzles::testing::ResetPuzzleStatics();  // as a fresh process has them
   engine::testing::TestWorld tw;
   tw.world().SetInputFeed([&replay](int frame, engine::InputState& input) { replay->Feed(frame, input); });
   RegisterContent(tw.world());
   StartGame(tw.world(), r.level);
-  ASSERT_TRUE(tw.RunUntil([] { return ReachedEndOfRoad(); }, r.frames));
+  ASSERT_TRUE(tw.RunUntil([] { return ReachedEndOfRoad(); }, r.frames)) << RunSummary(tw.world());
   DeliveryController* run = DeliveryController::Instance();
-  EXPECT_EQ(run->deliveryDoneCount, 1);
+  const MapDetail& detail = *DeliveryMapManager::Instance()->spawnedMap->spawnedMapDetail;
+  EXPECT_EQ(run->deliveryDoneCount, static_cast<int>(detail.givePackageGOs.size()));
   EXPECT_EQ(run->crashCount, 0);
   const std::string summary = RunSummary(tw.world());
   EXPECT_NE(summary.find(r.summary), std::string::npos) << summary;
+  tw.Step(3);
+  const auto* won = dynamic_cast<const EndGameUI*>(DeliveryUIManager::Instance()->endGameUI.get());
+  ASSERT_TRUE(won && won->gameObject()->activeInHierarchy());
+  EXPECT_EQ(won->star, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, RecordedInputTest,
     ::testing::Values(Recording{"level1.input", 1, 720, "end of the road reached"},
                       // takes the puzzle offer, wins m01 and presses done on the way
-                      Recording{"level5.input", 5, 1200, "end of the road reached, puzzle m01 done, puzzle cash 2000"}),
+                      Recording{"level5.input", 5, 1200, "end of the road reached, puzzle m01 done, puzzle cash 2000"},
+                      // customers over the town with junction choices, the last one's puzzle won
+                      // on the way (written by ks_record_level)
+                      Recording{"level15.input", 15, 7200, "end of the road reached, puzzle m04 done, puzzle cash 2000"},
+                      Recording{"level20.input", 20, 7200, "end of the road reached, puzzle m05 done, puzzle cash 2000"},
+                      Recording{"level25.input", 25, 7200, "end of the road reached, puzzle m07 done, puzzle cash 2000"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

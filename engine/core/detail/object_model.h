@@ -29,6 +29,9 @@ struct ObjectModel {
 
   // --- SceneManager
   static Scene& PersistentScene(SceneManager& scenes) { return scenes.PersistentScene(); }
+  // Moves a root into the persistent scene. A root taken out of the scene being built wakes
+  // with that scene's objects once its builder is done, as it would have where it was.
+  static void KeepAcrossLoads(SceneManager& scenes, GameObject& root) { scenes.KeepAcrossLoads(root); }
   // Where objects without a parent go: the scene being built, else the active scene, else an
   // implicit untitled scene (objects made before the first scene loads).
   static Scene& CreationTarget(SceneManager& scenes) { return scenes.CreationTarget(); }

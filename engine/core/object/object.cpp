@@ -60,7 +60,7 @@ void Object::DontDestroyOnLoad(Object* object) {
   if (!go || go->isBeingDestroyed()) return;
   while (go->parent()) go = go->parent();
   go->transform()->SetParent(nullptr);  // already a root: no-op
-  detail::MoveRootToScene(*go, detail::ObjectModel::PersistentScene(world->scenes()));
+  detail::ObjectModel::KeepAcrossLoads(world->scenes(), *go);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "engine/core/scene/scene_manager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/detail/clone.h"
 #include "engine/core/detail/object_model.h"
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
@@ -51,7 +53,9 @@ AsyncOperationPtr SceneManager::LoadScene(std::string_view name, LoadSceneMode m
   return EnqueueByName(name, mode, false);
 }
 
-AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { return Enqueue(buildIndex, mode, false); }
+AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  return Enqueue(buildIndex, mode, false);
+}
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
   return EnqueueByName(name, mode, true);
@@ -66,7 +70,9 @@ AsyncOperationPtr SceneManager::EnqueueByName(std::string_view name, LoadSceneMo
   return Enqueue(index, mode, async);
 }
 
-AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) { return Enqueue(buildIndex, mode, true); }
+AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  return Enqueue(buildIndex, mode, true);
+}
 
 AsyncOperationPtr SceneManager::Enqueue(int buildIndex, LoadSceneMode mode, bool async) {
   if (buildIndex < 0 || buildIndex >= buildListCount()) {
@@ -74,7 +80,8 @@ AsyncOperationPtr SceneManager::Enqueue(int buildIndex, LoadSceneMode mode, bool
                     " couldn't be loaded because it is not in the build list");
     return Failed(AsyncOperation::Kind::Load);
   }
-  auto scene = std::unique_ptr<Scene>(new Scene(buildList_[static_cast<size_t>(buildIndex)].name, nextHandle_++, buildIndex, false));
+  auto scene = std::unique_ptr<Scene>(
+      new Scene(buildList_[static_cast<size_t>(buildIndex)].name, nextHandle_++, buildIndex, false));
   auto op = std::make_shared<AsyncOperation>();
   op->kind_ = AsyncOperation::Kind::Load;
   op->scene_ = scene.get();
@@ -179,6 +186,12 @@ Scene& SceneManager::PersistentScene() {
   return *persistent_;
 }
 
+void SceneManager::KeepAcrossLoads(GameObject& root) {
+  Scene* from = root.scene();
+  detail::MoveRootToScene(root, PersistentScene());
+  if (from && from == building_ && root.scene() == persistent_.get()) keptDuringBuild_.emplace_back(&root);
+}
+
 Scene& SceneManager::CreationTarget() {
   if (building_) return *building_;
   if (Scene* active = active_.get()) return *active;
@@ -245,8 +258,11 @@ void SceneManager::Activate(AsyncOperation& op) {
   scene->state_ = Scene::State::Loaded;
   scene->lifecycle_ = true;
   if (mode == LoadSceneMode::Single || !active_) SetActiveScene(scene);
-  std::vector<Ref<GameObject>> roots;
+  std::vector<Ref<GameObject>> roots = std::exchange(keptDuringBuild_, {});
   for (GameObject* root : scene->GetRootGameObjects()) roots.emplace_back(root);
+  // Everything the builder made wakes in the order it was made, kept roots included.
+  auto seq = [](const Ref<GameObject>& go) { return go ? go->handle().serial : 0; };
+  std::stable_sort(roots.begin(), roots.end(), [&](const auto& x, const auto& y) { return seq(x) < seq(y); });
   for (auto& root : roots) {
     if (root) detail::ObjectModel::RefreshLifecycle(world_, *root);
   }

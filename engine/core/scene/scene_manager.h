@@ -77,6 +77,7 @@ class SceneManager {
   friend struct detail::ObjectModel;
   void Advance();  // frame phase 2
   Scene& PersistentScene();
+  void KeepAcrossLoads(GameObject& root);
   // Where objects without a parent go: the scene being built, else the active scene, else an
   // implicit untitled scene (objects made before the first scene loads).
   Scene& CreationTarget();
@@ -102,6 +103,7 @@ class SceneManager {
   std::deque<AsyncOperationPtr> queue_;
   Ref<Scene> active_;
   Scene* building_ = nullptr;
+  std::vector<Ref<GameObject>> keptDuringBuild_;  // roots the builder moved to the persistent scene
   int nextHandle_ = 1;
   int loadLatency_ = 0;
   int unloadLatency_ = 0;

@@ -37,11 +37,17 @@ void ContactTracker::EndStep() {
     while (end < sorted_.size() && sorted_[end].key == sorted_[i].key) ++end;
     const Found& f = found_[sorted_[i].index];
     exitOlderThan(f.key);
-    Pair pair{f.key, f.trigger, {f.a.collider, f.b.collider}, {f.a.body, f.b.body}};
+    // Built in place: every copy of a Ref costs.
+    Pair& pair = next.emplace_back();
+    pair.key = f.key;
+    pair.trigger = f.trigger;
+    pair.collider[0] = f.a.collider;
+    pair.collider[1] = f.b.collider;
+    pair.body[0] = f.a.body;
+    pair.body[1] = f.b.body;
     const bool known = old < pairs_.size() && pairs_[old].key == f.key;
     if (known) ++old;
     Queue(known ? Phase::Stay : Phase::Enter, pair, &sorted_[i], &sorted_[end - 1]);
-    next.push_back(std::move(pair));
     i = end;
   }
   for (; old < pairs_.size(); ++old) Queue(Phase::Exit, pairs_[old], nullptr, nullptr);
@@ -51,22 +57,32 @@ void ContactTracker::EndStep() {
 }
 
 void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last) {
-  Event e{phase, pair.trigger, pair.key, {pair.collider[0], pair.collider[1]}, {pair.body[0], pair.body[1]}, {}, {}};
+  Event& e = events_.emplace_back();
+  e.phase = phase;
+  e.trigger = pair.trigger;
+  e.key = pair.key;
+  for (int i = 0; i < 2; ++i) {
+    e.collider[i] = pair.collider[i];
+    e.body[i] = pair.body[i];
+  }
+  e.firstPoint = static_cast<uint32_t>(points_.size());
+  e.pointCount = 0;
+  e.relativeVelocity = {};
   if (first && !pair.trigger) {
     for (const Slot* s = first; s <= last; ++s) {
       const Found& f = found_[s->index];
-      if (f.hasPoint) e.points.push_back(f.point);
+      if (f.hasPoint) points_.push_back(f.point);
     }
+    e.pointCount = static_cast<uint32_t>(points_.size()) - e.firstPoint;
     const Found& f = found_[first->index];
     e.relativeVelocity = f.b.velocity - f.a.velocity;
   }
-  events_.push_back(std::move(e));
 }
 
 void ContactTracker::Forget(uint64_t serial) {
   auto involves = [serial](const Key& k) { return k.first == serial || k.second == serial; };
   std::erase_if(pairs_, [&](const Pair& p) { return involves(p.key); });
-  std::erase_if(events_, [&](const Event& e) { return involves(e.key); });
+  std::erase_if(events_, [&](const Event& e) { return involves(e.key); });  // their points stay unused
 }
 
 void ContactTracker::Deliver(Participates participates, Receivers collect) {
@@ -74,54 +90,68 @@ void ContactTracker::Deliver(Participates participates, Receivers collect) {
   inDelivery_ = true;
   // Callbacks run on a list of their own: they may end pairs (Forget) meanwhile.
   delivering_.swap(events_);
+  deliveringPoints_.swap(points_);
   for (const Event& e : delivering_) {
-    for (int side = 0; side < 2; ++side) Call(e, side, participates, collect);
+    for (int side = 0; side < 2; ++side) Call(e, deliveringPoints_, side, participates, collect);
   }
   delivering_.clear();
+  deliveringPoints_.clear();
+  collision_.contacts_.clear();
+  collision_.collider_ = nullptr;
+  collision_.rigidbody_ = nullptr;
   inDelivery_ = false;
 }
 
-void ContactTracker::Call(const Event& e, int side, Participates participates, Receivers collect) {
+void ContactTracker::Call(const Event& e, const std::vector<TouchPoint>& points, int side, Participates participates,
+                          Receivers collect) {
   const Ref<Collider>& self = e.collider[side];
   const Ref<Collider>& other = e.collider[1 - side];
+  Collider* me = nullptr;
+  Collider* them = nullptr;
   auto stillOn = [&] {
-    Collider* a = self.get();
-    Collider* b = other.get();
-    return a && b && participates(a) && participates(b);
+    me = self.get();
+    them = other.get();
+    return me && them && participates(me) && participates(them);
   };
   if (!stillOn()) return;
   // A snapshot of the receivers: callbacks may add, remove or destroy components. Delivery does
   // not nest, so one scratch list serves every call.
   std::vector<Ref<Behaviour>>& receivers = receivers_;
   receivers.clear();
-  collect(*self.get(), e.body[side].get(), receivers);
+  collect(*me, e.body[side].get(), receivers);
+  if (receivers.empty()) return;
 
+  // Nothing runs between the check above and the first callback; later ones check again.
   if (e.trigger) {
-    for (const Ref<Behaviour>& r : receivers) {
-      if (!stillOn()) return;
-      Behaviour* b = r.get();
+    for (size_t i = 0; i < receivers.size(); ++i) {
+      if (i > 0 && !stillOn()) return;
+      Behaviour* b = receivers[i].get();
       if (!b) continue;
       switch (e.phase) {
-        case Phase::Enter: b->OnTriggerEnter(other.get()); break;
-        case Phase::Stay: b->OnTriggerStay(other.get()); break;
-        case Phase::Exit: b->OnTriggerExit(other.get()); break;
+        case Phase::Enter: b->OnTriggerEnter(them); break;
+        case Phase::Stay: b->OnTriggerStay(them); break;
+        case Phase::Exit: b->OnTriggerExit(them); break;
       }
     }
     return;
   }
   // Seen from this side: normals toward it, velocities and impulse relative to it.
   const float sign = side == 0 ? 1.0f : -1.0f;
-  std::vector<ContactPoint> contacts;
-  contacts.reserve(e.points.size());
+  Collision& collision = collision_;
+  collision.contacts_.clear();
   Vector3 impulse;
-  for (const TouchPoint& p : e.points) {
-    contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
+  for (uint32_t i = 0; i < e.pointCount; ++i) {
+    const TouchPoint& p = points[e.firstPoint + i];
+    collision.contacts_.push_back({p.point, p.normal * sign, p.separation, self, other});
     impulse += p.normal * (sign * p.impulse);
   }
-  const Collision collision(other, e.body[1 - side], std::move(contacts), e.relativeVelocity * sign, impulse);
-  for (const Ref<Behaviour>& r : receivers) {
-    if (!stillOn()) return;
-    Behaviour* b = r.get();
+  collision.collider_ = other;
+  collision.rigidbody_ = e.body[1 - side];
+  collision.relativeVelocity_ = e.relativeVelocity * sign;
+  collision.impulse_ = impulse;
+  for (size_t i = 0; i < receivers.size(); ++i) {
+    if (i > 0 && !stillOn()) return;
+    Behaviour* b = receivers[i].get();
     if (!b) continue;
     switch (e.phase) {
       case Phase::Enter: b->OnCollisionEnter(collision); break;

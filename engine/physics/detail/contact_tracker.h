@@ -5,6 +5,7 @@
 
 #include "engine/core/math/vector3.h"
 #include "engine/core/object/ref.h"
+#include "engine/physics/collision.h"
 
 namespace engine {
 class Behaviour;
@@ -32,7 +33,8 @@ struct TouchPoint {
 
 // Pairs of colliders in contact from step to step: turns what each step found into enter, stay
 // and exit events, queued until Deliver. Pairs and events are ordered by the colliders' serials,
-// so a run is reproducible.
+// so a run is reproducible. Every list keeps its storage from step to step, so a steady step
+// allocates nothing; a side with no one to hear it costs no callback and no Collision.
 class ContactTracker {
  public:
   // Notes that a and b touch in this step; a point (if any) has its normal toward a.
@@ -46,7 +48,8 @@ class ContactTracker {
   // destroyed stops the rest of that event. A call from inside a callback does nothing: what is
   // queued meanwhile waits for the next delivery.
   using Participates = bool (*)(const Collider*);
-  // Appends the behaviours that hear about `self` (on its object and its body's object).
+  // Appends the behaviours that hear about `self` (on its object and its body's object); the
+  // colliders themselves hear nothing and may be left out.
   using Receivers = void (*)(const Collider& self, const Rigidbody* body, std::vector<Ref<Behaviour>>& out);
   void Deliver(Participates participates, Receivers receivers);
 
@@ -72,7 +75,8 @@ class ContactTracker {
     Key key;
     Ref<Collider> collider[2];
     Ref<Rigidbody> body[2];
-    std::vector<TouchPoint> points;
+    uint32_t firstPoint;  // its points: a run of the queue's point list
+    uint32_t pointCount;
     Vector3 relativeVelocity;  // b's velocity minus a's
   };
   struct Slot {
@@ -80,15 +84,19 @@ class ContactTracker {
     uint32_t index;  // into found_; keeps the points of a pair in the order they were found
   };
   void Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last);
-  void Call(const Event& e, int side, Participates participates, Receivers collect);
+  void Call(const Event& e, const std::vector<TouchPoint>& points, int side, Participates participates,
+            Receivers collect);
 
   std::vector<Found> found_;
   std::vector<Slot> sorted_;
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> nextPairs_;
   std::vector<Event> events_;
+  std::vector<TouchPoint> points_;  // of the queued events
   std::vector<Event> delivering_;
+  std::vector<TouchPoint> deliveringPoints_;
   std::vector<Ref<Behaviour>> receivers_;
+  Collision collision_;  // the one handed to every collision callback
   bool inDelivery_ = false;
 };
 

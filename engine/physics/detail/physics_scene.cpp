@@ -59,6 +59,7 @@ PhysicsScene::~PhysicsScene() {
     j->joint->proxy_ = nullptr;
   }
   for (auto& p : colliders_) {
+    if (!p) continue;
     DropFromBullet(*p);
     p->collider->proxy_ = nullptr;
   }
@@ -75,8 +76,11 @@ void PhysicsScene::Add(Collider& c) {
   auto p = std::make_unique<ColliderProxy>();
   p->scene = this;
   p->collider = &c;
+  p->go = c.gameObject();
   p->serial = c.handle().serial;
+  p->slot = colliders_.size();
   c.proxy_ = p.get();
+  attaching_.push_back(p->slot);
   colliders_.push_back(std::move(p));
   structureDirty_ = true;
 }
@@ -87,7 +91,23 @@ void PhysicsScene::Remove(Collider& c) {
   contacts_.Forget(p->serial);
   DropFromBullet(*p);
   c.proxy_ = nullptr;
-  std::erase_if(colliders_, [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
+  colliders_[p->slot].reset();
+  ++holes_;
+}
+
+void PhysicsScene::CloseHoles() {
+  // Only once half the slots are empty, so that each removal pays for its share once.
+  if (holes_ == 0 || 2 * holes_ < colliders_.size()) return;
+  size_t kept = 0;
+  for (auto& p : colliders_) {
+    if (!p) continue;
+    p->slot = kept;
+    colliders_[kept++] = std::move(p);
+  }
+  colliders_.resize(kept);
+  holes_ = 0;
+  if (!attaching_.empty()) reattachAll_ = true;  // their slots moved
+  attaching_.clear();
 }
 
 void PhysicsScene::Changed(Collider& c) {
@@ -101,8 +121,10 @@ void PhysicsScene::Add(Rigidbody& r) {
   auto b = std::make_unique<BodyProxy>();
   b->scene = this;
   b->rigidbody = &r;
+  b->go = r.gameObject();
   b->serial = r.handle().serial;
   r.proxy_ = b.get();
+  bodiesAdded_.push_back(b.get());
   bodies_.push_back(std::move(b));
   structureDirty_ = true;
 }
@@ -112,10 +134,11 @@ void PhysicsScene::Remove(Rigidbody& r) {
   if (!b) return;
   TearDownJointsOf(*b);
   for (auto& p : colliders_) {
-    if (p->body != b) continue;
+    if (!p || p->body != b) continue;
     DropFromBullet(*p);
     p->body = nullptr;
     p->dirty = true;
+    attaching_.push_back(p->slot);  // to the next body up, if any
   }
   if (b->body && !b->kinematic) {
     r.velocity_ = FromBt(b->body->getLinearVelocity());
@@ -124,6 +147,17 @@ void PhysicsScene::Remove(Rigidbody& r) {
   RemoveBody(*b);
   r.proxy_ = nullptr;
   std::erase(bodiesByDepth_, b);
+  std::erase(bodiesAdded_, b);
+  // Another body on the same object, the first registered, takes its place in the lookup.
+  if (auto it = bodyByObject_.find(b->go); it != bodyByObject_.end() && it->second == b) {
+    bodyByObject_.erase(it);
+    for (auto& other : bodies_) {
+      if (other.get() != b && other->go == b->go) {
+        bodyByObject_.emplace(b->go, other.get());
+        break;
+      }
+    }
+  }
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
   structureDirty_ = true;
 }
@@ -184,7 +218,9 @@ void PhysicsScene::IgnoreLayerCollision(int a, int b, bool ignore) {
     collides_[ub] |= 1u << a;
   }
   // Pairs already found by the broadphase are only filtered again when the objects are re-added.
-  for (auto& p : colliders_) p->dirty = true;
+  for (auto& p : colliders_) {
+    if (p) p->dirty = true;
+  }
   anyDirty_ = true;
 }
 
@@ -209,19 +245,39 @@ void PhysicsScene::Retag(ObjectTag& tag, uint32_t layers) const {
 
 // ---------------------------------------------------------------- structure
 
+// A new parent or scale moves the transform's worldVersion() on, so an unmoved transform is
+// only asked for its layer. A switched isTrigger or shape is reported through Changed.
 void PhysicsScene::DetectChanges() {
-  for (auto& p : colliders_) {
-    const GameObject* go = p->collider->gameObject();
-    if (!SameChain(go, p->chain)) structureDirty_ = true;
+  for (auto& slot : colliders_) {
+    ColliderProxy* p = slot.get();
+    if (!p) continue;
+    const GameObject* go = p->go;
+    const Transform* t = go->transform();
+    if (t == p->watched && t->worldVersion() == p->checkedVersion) {
+      if (!p->dirty && go->layer() != p->layer) {
+        p->dirty = true;
+        anyDirty_ = true;
+      }
+      continue;
+    }
+    if (t != p->watched) p->seenVersion = ~uint64_t{0};
+    const Vector3 scale = t->lossyScale();
+    p->watched = t;
+    p->checkedVersion = CurrentVersion(*t);
+    if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
-    if (go->layer() != p->layer || p->collider->isTrigger() != p->trigger ||
-        !SameBits(go->transform()->lossyScale(), p->scale)) {
+    if (go->layer() != p->layer || !SameBits(scale, p->scale)) {
       p->dirty = true;
       anyDirty_ = true;
     }
   }
   for (auto& b : bodies_) {
-    if (!SameChain(b->rigidbody->gameObject(), b->chain)) structureDirty_ = true;
+    const Transform* t = b->go->transform();
+    if (t == b->watched && t->worldVersion() == b->checkedVersion) continue;
+    if (t != b->watched) b->poseVersion = ~uint64_t{0};
+    b->watched = t;
+    b->checkedVersion = CurrentVersion(*t);
+    if (b->attached && !SameChain(b->go, b->chain)) structureDirty_ = reattachAll_ = true;
   }
 }
 
@@ -231,7 +287,7 @@ void PhysicsScene::SyncStructure() {
   structureDirty_ = false;
   anyDirty_ = false;
   for (auto& p : colliders_) {
-    if (p->dirty) Rebuild(*p);
+    if (p && p->dirty) Rebuild(*p);
   }
   for (auto& b : bodies_) {
     if (b->compoundDirty) {
@@ -252,31 +308,62 @@ void PhysicsScene::SyncStructure() {
 }
 
 void PhysicsScene::Reattach() {
-  std::unordered_map<const GameObject*, BodyProxy*> byObject;
-  for (auto& b : bodies_) {
-    const GameObject* go = b->rigidbody->gameObject();
-    Chain(go, b->chain);
-    byObject.emplace(go, b.get());
+  auto byDepth = [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); };
+  if (reattachAll_) {
+    bodyByObject_.clear();
+    for (auto& b : bodies_) {
+      Chain(b->go, b->chain);
+      b->attached = true;
+      bodyByObject_.emplace(b->go, b.get());
+    }
+    bodiesByDepth_.clear();
+    for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
+    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
+    for (auto& p : colliders_) {
+      if (p) Attach(*p);
+    }
+  } else {
+    // A new body can only take colliders at or below its object.
+    for (BodyProxy* b : bodiesAdded_) {
+      Chain(b->go, b->chain);
+      b->attached = true;
+      bodyByObject_.emplace(b->go, b);
+      bodiesByDepth_.push_back(b);
+    }
+    if (!bodiesAdded_.empty()) std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
+    for (BodyProxy* b : bodiesAdded_) AttachBelow(*b->go);
+    for (size_t slot : attaching_) {
+      if (ColliderProxy* p = colliders_[slot].get()) Attach(*p);
+    }
   }
-  bodiesByDepth_.clear();
-  for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
-  std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
-                   [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); });
-  for (auto& p : colliders_) {
-    Chain(p->collider->gameObject(), p->chain);
-    BodyProxy* owner = nullptr;
-    for (const GameObject* go : p->chain) {
-      auto it = byObject.find(go);
-      if (it != byObject.end()) {
-        owner = it->second;
-        break;
-      }
+  reattachAll_ = false;
+  attaching_.clear();
+  bodiesAdded_.clear();
+}
+
+void PhysicsScene::AttachBelow(const GameObject& go) {
+  for (const auto& c : go.components()) {
+    auto* collider = dynamic_cast<Collider*>(c.get());
+    if (collider && collider->proxy_ && collider->proxy_->scene == this) Attach(*collider->proxy_);
+  }
+  for (const auto& child : go.children()) AttachBelow(*child);
+}
+
+void PhysicsScene::Attach(ColliderProxy& p) {
+  Chain(p.go, p.chain);
+  p.attached = true;
+  BodyProxy* owner = nullptr;
+  for (const GameObject* go : p.chain) {
+    auto it = bodyByObject_.find(go);
+    if (it != bodyByObject_.end()) {
+      owner = it->second;
+      break;
     }
-    if (owner != p->body) {
-      DropFromBullet(*p);
-      p->body = owner;
-      p->dirty = true;
-    }
+  }
+  if (owner != p.body) {
+    DropFromBullet(p);
+    p.body = owner;
+    p.dirty = true;
   }
 }
 
@@ -374,8 +461,9 @@ void PhysicsScene::RebuildCompound(BodyProxy& b) {
   auto compound = std::make_unique<btCompoundShape>();
   uint32_t layers = 0;
   for (auto& p : colliders_) {
-    if (p->body != &b || !p->shape || p->trigger || p->shape->concave || p->suspended) continue;
+    if (!p || p->body != &b || !p->shape || p->trigger || p->shape->concave || p->suspended) continue;
     const btTransform relative = RelativePose(b, *p);
+    p->seenVersion = CurrentVersion(*p->go->transform());
     if (!IsFinite(relative)) {
       WarnBadPose(p->warned, p->collider->gameObject());
       continue;
@@ -405,6 +493,7 @@ void PhysicsScene::RebuildCompound(BodyProxy& b) {
     b.body->setInterpolationWorldTransform(pose);
     b.written = pose;
     b.hasWritten = true;
+    b.poseVersion = CurrentVersion(*r.transform());
     b.body->setLinearVelocity(ToBt(r.velocity_));
     b.body->setAngularVelocity(ToBt(r.angularVelocity_));
     b.kinematic = r.isKinematic();
@@ -457,9 +546,11 @@ void PhysicsScene::ApplySettings(BodyProxy& b) {
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body.setGravity(!kinematic && r.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
   auto free = [&r](RigidbodyConstraints flag) { return HasFlag(r.constraints_, flag) ? 0.0f : 1.0f; };
-  body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+  body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                 free(RigidbodyConstraints::FreezePositionY),
                                  free(RigidbodyConstraints::FreezePositionZ)));
-  body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+  body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                  free(RigidbodyConstraints::FreezeRotationY),
                                   free(RigidbodyConstraints::FreezeRotationZ)));
   b.dampingFor[0] = b.dampingFor[1] = b.dampingFor[2] = -1;
   AddBody(b);

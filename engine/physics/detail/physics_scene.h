@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math/quaternion.h"
@@ -19,6 +20,7 @@ class CharacterJoint;
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::detail {
@@ -28,9 +30,9 @@ struct ColliderProxy;
 
 // The user pointer of every collision object we give Bullet: what it stands for.
 struct ObjectTag {
-  uint32_t layers = 0;        // layers of its colliders; an object with none pairs with nothing
-  uint32_t collidesWith = 0;  // layers any of them collides with
-  BodyProxy* body = nullptr;  // its rigid body; none for a static collider
+  uint32_t layers = 0;              // layers of its colliders; an object with none pairs with nothing
+  uint32_t collidesWith = 0;        // layers any of them collides with
+  BodyProxy* body = nullptr;        // its rigid body; none for a static collider
   ColliderProxy* single = nullptr;  // its collider, when it holds just one
 };
 
@@ -41,9 +43,15 @@ class PhysicsScene;
 struct ColliderProxy {
   PhysicsScene* scene = nullptr;
   Collider* collider = nullptr;
+  GameObject* go = nullptr;  // the collider's object, for its whole life
   uint64_t serial = 0;
+  size_t slot = 0;  // index in the scene's list
+  // The transform the versions below were read from: a replaced transform counts as moved.
+  const Transform* watched = nullptr;
+  uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when chain and scale were compared
   BodyProxy* body = nullptr;
   std::vector<const GameObject*> chain;  // its object and the ancestors, to notice re-parenting
+  bool attached = false;                 // the chain and the body were worked out once
   std::unique_ptr<BuiltShape> shape;     // none while degenerate
   int childIndex = -1;
   std::unique_ptr<btCollisionObject> object;
@@ -53,14 +61,16 @@ struct ColliderProxy {
   bool trigger = false;
   Vector3 scale;
   btTransform relative = btTransform::getIdentity();  // pose in the body's compound
-  Vector3 seenPosition;    // the object's pose when last read, to skip unmoved colliders
+  Vector3 seenPosition;                               // the object's pose when last read, to skip unmoved colliders
   Quaternion seenRotation;
-  uint64_t seenVersion = ~uint64_t{0};  // the transform's worldVersion() at that read
-  bool dirty = true;       // to build again
-  bool built = false;      // built at least once
-  bool suspended = false;  // its pose is not finite: out of the simulation meanwhile
-  bool warned = false;      // about its pose
-  bool warnedMesh = false;  // about a triangle mesh on a dynamic body
+  // The transform's worldVersion() at that read; for a child of a body's compound, when its
+  // pose in the compound was worked out.
+  uint64_t seenVersion = ~uint64_t{0};
+  bool dirty = true;            // to build again
+  bool built = false;           // built at least once
+  bool suspended = false;       // its pose is not finite: out of the simulation meanwhile
+  bool warned = false;          // about its pose
+  bool warnedMesh = false;      // about a triangle mesh on a dynamic body
   ReceiverCache receivers;      // behaviours of its object
   ReceiverCache bodyReceivers;  // and of its body's object
 };
@@ -68,7 +78,12 @@ struct ColliderProxy {
 struct BodyProxy {
   PhysicsScene* scene = nullptr;
   Rigidbody* rigidbody = nullptr;
+  GameObject* go = nullptr;
   uint64_t serial = 0;
+  const Transform* watched = nullptr;
+  uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when the chain was compared
+  bool attached = false;                   // its chain was worked out once
+  uint64_t poseVersion = ~uint64_t{0};     // worldVersion() when the pose was last read or written
   std::vector<const GameObject*> chain;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
@@ -80,7 +95,7 @@ struct BodyProxy {
   bool settingsDirty = true;
   bool suspended = false;
   bool warned = false;
-  bool moved = false;  // MovePosition / MoveRotation applied this step
+  bool moved = false;                                // MovePosition / MoveRotation applied this step
   btTransform written = btTransform::getIdentity();  // the transform's pose after the last write
   bool hasWritten = false;
   btVector3 contactVelocity{0, 0, 0};
@@ -141,8 +156,8 @@ class PhysicsScene {
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                      QueryTriggerInteraction triggers);
   // Fills `hits` (cleared first, capacity kept), nearest first.
-  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
-                  std::vector<RaycastHit>& hits);
+  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                  QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
                   QueryTriggerInteraction triggers);
@@ -161,6 +176,8 @@ class PhysicsScene {
   void DetectChanges();
   void SyncStructure();
   void Reattach();
+  void Attach(ColliderProxy& p);
+  void AttachBelow(const GameObject& go);
   void Rebuild(ColliderProxy& p);
   void DropFromBullet(ColliderProxy& p);
   void DropCompound(BodyProxy& b);
@@ -198,12 +215,23 @@ class PhysicsScene {
   std::unique_ptr<btEmptyShape> emptyShape_;  // a body with no solid collider
   PairFilter filter_;
 
-  std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // in registration order
+  // In registration order. A removed collider leaves an empty slot, so that removal costs the
+  // same however many there are; the slots are closed up before a step once half are empty.
+  std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  size_t holes_ = 0;
+  void CloseHoles();
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<BodyProxy*> bodiesByDepth_;  // parents before children, for writing poses back
   std::vector<std::unique_ptr<JointProxy>> joints_;
   bool structureDirty_ = true;  // which collider belongs to which body is to be worked out again
-  bool anyDirty_ = true;        // some proxy or joint waits to be built again
+  // For every collider (a chain changed), or only for those added or left without a body since
+  // the last pass (their slots) and those below a new body, so that adding a collider or a body
+  // does not walk all the others.
+  bool reattachAll_ = true;
+  std::vector<size_t> attaching_;
+  std::vector<BodyProxy*> bodiesAdded_;  // since the last pass
+  std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;
+  bool anyDirty_ = true;  // some proxy or joint waits to be built again
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows
   Vector3 gravity_{0, -9.81f, 0};

@@ -22,10 +22,16 @@ float DampingFor(float drag, float dt) {
 
 bool NonZero(const btVector3& v) { return v.x() != 0 || v.y() != 0 || v.z() != 0; }
 
+bool IsSingle(const btCollisionObject* object) {
+  const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+  return tag && tag->single;
+}
+
 }  // namespace
 
 void PhysicsScene::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  CloseHoles();
   DetectChanges();
   SyncStructure();
   SyncPoses(dt, true);
@@ -35,6 +41,7 @@ void PhysicsScene::Step(float dt) {
 }
 
 void PhysicsScene::SyncTransforms() {
+  CloseHoles();
   DetectChanges();
   SyncStructure();
   SyncPoses(0, false);
@@ -46,7 +53,8 @@ void PhysicsScene::Deliver() {
                     [](const Collider& self, const Rigidbody* body, std::vector<Ref<Behaviour>>& out) {
                       const GameObject* own = self.gameObject();
                       self.proxy_->receivers.Collect(own, out);
-                      if (body && body->gameObject() != own) self.proxy_->bodyReceivers.Collect(body->gameObject(), out);
+                      if (body && body->gameObject() != own)
+                        self.proxy_->bodyReceivers.Collect(body->gameObject(), out);
                     });
 }
 
@@ -61,7 +69,7 @@ void PhysicsScene::WarnBadPose(bool& warned, const GameObject* go) {
 
 void PhysicsScene::SyncPoses(float dt, bool stepping) {
   for (auto& p : colliders_) {
-    if (p->object) SyncCollider(*p);
+    if (p && p->object) SyncCollider(*p);
   }
   for (auto& b : bodies_) {
     if (b->body) SyncBody(*b, dt, stepping);
@@ -69,16 +77,16 @@ void PhysicsScene::SyncPoses(float dt, bool stepping) {
 }
 
 void PhysicsScene::SyncCollider(ColliderProxy& p) {
-  const Transform* t = p.collider->transform();
+  const Transform* t = p.go->transform();
   // An unchanged transform is not read at all: statics cost nothing after their first step.
   if (!p.suspended && t->worldVersion() == p.seenVersion) return;
   const Vector3 position = t->position();
   const Quaternion rotation = t->rotation();
-  p.seenVersion = t->worldVersion();
+  p.seenVersion = t->worldVersion();  // up to date: just read
   if (!p.suspended && SameBits(position, p.seenPosition) && SameBits(rotation, p.seenRotation)) return;
   p.seenPosition = position;
   p.seenRotation = rotation;
-  const btTransform pose = ToBt(position, rotation) * p.shape->offset;
+  const btTransform pose = p.shape->centred ? ToBt(position, rotation) : ToBt(position, rotation) * p.shape->offset;
   if (!IsFinite(pose)) {
     if (!p.suspended) Suspend(p);
     return;
@@ -99,45 +107,52 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
 
 void PhysicsScene::SyncBody(BodyProxy& b, float dt, bool stepping) {
   Rigidbody& r = *b.rigidbody;
-  const GameObject& go = *r.gameObject();
+  const GameObject& go = *b.go;
   btRigidBody& body = *b.body;
-  btTransform pose = ObjectPose(go);
   const bool moved = r.hasMovePosition_ || r.hasMoveRotation_;
-  if (r.hasMovePosition_) pose.setOrigin(ToBt(r.movePosition_));
-  if (r.hasMoveRotation_) pose.setRotation(ToBt(r.moveRotation_));
-  if (stepping) {
-    r.hasMovePosition_ = r.hasMoveRotation_ = false;
-    b.moved = moved;
+  if (stepping) b.moved = moved;
+  // The pose is read only when the transform changed since it was last read or written (the
+  // body keeps where it was, and a kinematic one is still); a suspended body waits for a
+  // finite one.
+  if (moved || b.suspended || go.transform()->worldVersion() != b.poseVersion) {
+    btTransform pose = ObjectPose(go);
+    b.poseVersion = go.transform()->worldVersion();  // up to date: just read
+    if (r.hasMovePosition_) pose.setOrigin(ToBt(r.movePosition_));
+    if (r.hasMoveRotation_) pose.setRotation(ToBt(r.moveRotation_));
+    if (stepping) r.hasMovePosition_ = r.hasMoveRotation_ = false;
+    if (!IsFinite(pose)) {
+      if (!b.suspended) Suspend(b);
+      r.linear_ = r.angular_ = {};
+      return;
+    }
+    if (b.suspended) {
+      b.suspended = false;
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      b.written = pose;
+      AddBody(b);
+      anyDirty_ = true;  // its joints come back at the next structure pass
+    }
+    if (b.kinematic) {
+      // Bullet derives the kinematic velocity from the previous pose.
+      body.setWorldTransform(pose);
+    } else if (moved || !NearlySame(pose, b.written)) {
+      // Moved by other code since the last step: teleport.
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      body.activate(true);
+      b.written = pose;
+    }
   }
-  if (!IsFinite(pose)) {
-    if (!b.suspended) Suspend(b);
-    r.linear_ = r.angular_ = {};
-    return;
-  }
-  if (b.suspended) {
-    b.suspended = false;
-    body.setWorldTransform(pose);
-    body.setInterpolationWorldTransform(pose);
-    b.written = pose;
-    AddBody(b);
-    anyDirty_ = true;  // its joints come back at the next structure pass
-  }
-  if (b.kinematic) {
-    // Bullet derives the kinematic velocity from the previous pose.
-    body.setWorldTransform(pose);
-  } else if (moved || !NearlySame(pose, b.written)) {
-    // Moved by other code since the last step: teleport.
-    body.setWorldTransform(pose);
-    body.setInterpolationWorldTransform(pose);
-    body.activate(true);
-    b.written = pose;
-  }
-  // Colliders on descendants may move relative to the body.
+  // Colliders on descendants may move relative to the body; a move of the body moves theirs too.
   bool reshaped = false;
   for (size_t i = 0; i < b.children.size(); ++i) {
     ColliderProxy& child = *b.children[i];
-    if (child.collider->gameObject() == &go) continue;
+    if (child.go == &go) continue;
+    const Transform* t = child.go->transform();
+    if (t->worldVersion() == child.seenVersion) continue;
     const btTransform relative = RelativePose(b, child);
+    child.seenVersion = CurrentVersion(*t);
     if (!IsFinite(relative) || NearlySame(relative, child.relative)) continue;
     child.relative = relative;
     b.compound->updateChildTransform(static_cast<int>(i), relative, false);
@@ -203,7 +218,10 @@ void PhysicsScene::WriteBack() {
     Transform* t = b->rigidbody->transform();
     const btTransform& w = body.getWorldTransform();
     if (b->kinematic) {
-      if (b->moved) t->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+      if (b->moved) {
+        t->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+        b->poseVersion = CurrentVersion(*t);
+      }
       b->moved = false;
       b->contactVelocity = body.getLinearVelocity();
       continue;
@@ -214,7 +232,8 @@ void PhysicsScene::WriteBack() {
       continue;
     }
     t->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
-    b->written = ObjectPose(*b->rigidbody->gameObject());
+    b->written = ObjectPose(*b->go);
+    b->poseVersion = t->worldVersion();  // up to date: just read
     // Queries before the next step see the body where it went.
     dynamics_->updateSingleAabb(&body);
   }
@@ -233,7 +252,8 @@ ColliderProxy* PhysicsScene::ColliderAt(const btCollisionObject* object, int chi
   if (tag->single) return tag->single;
   if (const BodyProxy* b = tag->body) {
     const auto& children = b->children;
-    if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[static_cast<size_t>(childIndex)];
+    if (childIndex >= 0 && childIndex < static_cast<int>(children.size()))
+      return children[static_cast<size_t>(childIndex)];
     if (children.size() == 1) return children.front();
   }
   return nullptr;
@@ -252,6 +272,9 @@ void PhysicsScene::GatherContacts() {
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const int count = m->getNumContacts();
+    // Between two objects of one collider each every point names the same pair, and a trigger
+    // pair needs only one of them.
+    const bool onePair = IsSingle(m->getBody0()) && IsSingle(m->getBody1());
     for (int k = 0; k < count; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       ColliderProxy* a = ColliderAt(m->getBody0(), pt.m_index0);
@@ -263,6 +286,7 @@ void PhysicsScene::GatherContacts() {
       if (!Qualifies(*a, *b, trigger)) continue;
       if (trigger) {
         contacts_.Touch(side(*a), side(*b), true, nullptr);
+        if (onePair) break;
         continue;
       }
       TouchPoint point;

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/receiver_cache.h"
 
 #include "engine/core/object/game_object.h"
+#include "engine/physics/collider.h"
 
 namespace engine::detail {
 
@@ -22,7 +23,8 @@ void ReceiverCache::Collect(const GameObject* go, std::vector<Ref<Behaviour>>& o
     behaviours_.clear();
     for (const auto& c : go->components()) {
       seen_.emplace_back(c.get(), c->handle().serial);
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+      // Colliders have no contact callbacks of their own.
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !dynamic_cast<Collider*>(b)) behaviours_.push_back(b);
     }
   }
   for (Behaviour* b : behaviours_) {

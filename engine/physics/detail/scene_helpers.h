@@ -1,6 +1,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -22,6 +23,13 @@ inline bool IsFinite(const btTransform& t) {
   bool ok = std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z());
   for (int i = 0; i < 3 && ok; ++i) ok = std::isfinite(m[i].x()) && std::isfinite(m[i].y()) && std::isfinite(m[i].z());
   return ok;
+}
+
+// The transform's worldVersion(), read after bringing its world values up to date: a version
+// kept from a transform left stale would not move on at the next change.
+inline uint64_t CurrentVersion(const Transform& t) {
+  (void)t.position();
+  return t.worldVersion();
 }
 
 // The object followed by its ancestors.

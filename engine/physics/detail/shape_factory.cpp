@@ -97,6 +97,7 @@ std::unique_ptr<BuiltShape> BuildShape(const ShapeDesc& desc, Vector3 lossyScale
   auto out = std::make_unique<BuiltShape>();
   out->offset.setIdentity();
   out->offset.setOrigin(ToBt(Vector3::Scale(desc.center, lossyScale)));
+  out->centred = out->offset.getOrigin().isZero();
   switch (desc.kind) {
     case ShapeDesc::Kind::Box: out->shape = Box(desc, scale); break;
     case ShapeDesc::Kind::Sphere: out->shape = Sphere(desc, scale); break;

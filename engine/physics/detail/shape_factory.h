@@ -12,8 +12,9 @@ namespace engine::detail {
 struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> triangles;  // backs a triangle mesh shape
-  btTransform offset;                          // pose of the shape in the collider's object frame
-  bool concave = false;                        // a triangle mesh: never part of a compound
+  btTransform offset;                         // pose of the shape in the collider's object frame
+  bool centred = false;                       // the offset is the identity
+  bool concave = false;                       // a triangle mesh: never part of a compound
 };
 
 // The shape scaled by the object's lossy scale; none when it is degenerate (no size, no usable

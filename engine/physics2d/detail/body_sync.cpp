@@ -48,9 +48,20 @@ void Physics2DEngine::SyncBodies() {
   for (auto& [id, entry] : bodies_) {
     BodyEntry& e = *entry;
     Rigidbody2D& rb = *e.rb;
-    Frame2D frame = FrameOf(*rb.transform());
-    const bool usable = frame.usable();
-    if (!usable) WarnOnce(e.id, "Rigidbody2D on " + NameOf(rb) + " is at a non-finite position; it takes no part in 2D physics");
+    const Transform* t = rb.transform();
+    // The transform is read only when it changed since the body was last put there or written back.
+    const bool fresh = !e.body || t != e.watched || t->worldVersion() != e.seenVersion;
+    Frame2D frame;
+    if (fresh) {
+      frame = FrameOf(*t);
+      e.usable = frame.usable();
+      e.watched = t;
+      e.seenVersion = t->worldVersion();  // up to date: just read
+      if (!e.usable) {
+        WarnOnce(e.id, "Rigidbody2D on " + NameOf(rb) + " is at a non-finite position; it takes no part in 2D physics");
+      }
+    }
+    const bool usable = e.usable;
     const b2BodyType type = ToBox2D(rb.bodyType_);
     const bool fixedRotation = rb.freezeRotation();
     const b2Vec2 position = ToBox2D(frame.position);
@@ -83,7 +94,7 @@ void Physics2DEngine::SyncBodies() {
       }
       e.body->SetGravityScale(rb.gravityScale_);
       // Something else moved the transform: the body goes there.
-      if (usable && !SamePose(position, frame.angle, e.syncedPosition, e.syncedAngle)) {
+      if (fresh && usable && !SamePose(position, frame.angle, e.syncedPosition, e.syncedAngle)) {
         e.body->SetTransform(position, frame.angle);
         e.syncedPosition = position;
         e.syncedAngle = frame.angle;
@@ -103,6 +114,18 @@ void Physics2DEngine::SyncColliders() {
 
 void Physics2DEngine::SyncCollider(ColliderEntry& e) {
   Collider2D& c = *e.collider;
+  const Transform* own = c.transform();
+  const int layer = c.gameObject()->layer();
+  const bool trigger = c.isTrigger();
+  auto bodyUnmoved = [&e] {
+    const Transform* t = e.owner->rb->transform();
+    return t == e.bodyWatched && t->worldVersion() == e.bodySeenVersion;
+  };
+  // Nothing it is made from changed: its fixtures stand as they are.
+  if (e.synced && e.bodiesVersion == bodiesVersion_ && own == e.watched && own->worldVersion() == e.seenVersion &&
+      c.shapeVersion_ == e.shapeVersion && layer == e.layer && trigger == e.trigger && (!e.owner || bodyUnmoved())) {
+    return;
+  }
   BodyEntry* owner = FindBody(c.attachedRigidbody());
   if (owner != e.owner || (owner && e.body != owner->body)) {
     DetachFromBody(e);
@@ -114,7 +137,8 @@ void Physics2DEngine::SyncCollider(ColliderEntry& e) {
 
   // The pieces in the body's space: rotated by the collider's angle relative to the body and
   // moved by its offset from the body (both exactly zero on the body's own object).
-  std::vector<ColliderPiece2D> pieces;
+  std::vector<ColliderPiece2D>& pieces = placed_;
+  pieces.clear();
   bool dropped = false;
   if (usable) {
     scratch_.clear();
@@ -156,12 +180,10 @@ void Physics2DEngine::SyncCollider(ColliderEntry& e) {
     }
   }
 
-  const int layer = c.gameObject()->layer();
-  const bool trigger = c.isTrigger();
   if (trigger != e.trigger || !SamePieces(pieces, e.pieces) || e.fixtures.size() != e.pieces.size()) {
     if (trigger != e.trigger) Forget(e.id);
     DestroyFixtures(e);
-    e.pieces = std::move(pieces);
+    e.pieces.swap(pieces);
     e.trigger = trigger;
     e.layer = layer;
     BuildFixtures(e);
@@ -169,6 +191,14 @@ void Physics2DEngine::SyncCollider(ColliderEntry& e) {
     e.layer = layer;
     for (b2Fixture* f : e.fixtures) f->Refilter();
   }
+  // Both frames were read above, so the versions kept are those of up-to-date transforms.
+  e.synced = true;
+  e.bodiesVersion = bodiesVersion_;
+  e.watched = own;
+  e.seenVersion = own->worldVersion();
+  e.shapeVersion = c.shapeVersion_;
+  e.bodyWatched = owner ? owner->rb->transform() : nullptr;
+  e.bodySeenVersion = owner ? e.bodyWatched->worldVersion() : 0;
 }
 
 void Physics2DEngine::BuildFixtures(ColliderEntry& e) {
@@ -329,6 +359,9 @@ void Physics2DEngine::WriteBack(BodyEntry& e) {
   Frame2D frame = FrameOf(t);
   e.syncedPosition = ToBox2D(frame.position);
   e.syncedAngle = frame.angle;
+  e.watched = &t;
+  e.seenVersion = t.worldVersion();  // up to date: just read
+  e.usable = frame.usable();
 }
 
 }  // namespace engine::detail

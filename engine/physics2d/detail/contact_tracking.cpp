@@ -123,7 +123,8 @@ void Physics2DEngine::FindOverlaps() {
     ColliderEntry& e = *entry;
     if (!e.body || !e.body->IsEnabled() || e.body->GetType() == b2_dynamicBody) continue;
     for (b2Fixture* f : e.fixtures) {
-      FixtureQuery query;
+      FixtureQuery& query = overlapQuery_;
+      query.found.clear();
       b2_->QueryAABB(&query, f->GetAABB(0));
       for (b2Fixture* g : query.found) {
         ColliderEntry* o = EntryOf(g);
@@ -162,7 +163,9 @@ void Physics2DEngine::FindOverlaps() {
 }
 
 void Physics2DEngine::GatherEvents() {
-  std::vector<ContactEvent> exits, enters, stays;
+  std::vector<ContactEvent>& exits = exits_;
+  std::vector<ContactEvent>& enters = enters_;
+  std::vector<ContactEvent>& stays = stays_;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     PairState& p = it->second;
     ColliderEntry* a = FindCollider(it->first.first);
@@ -206,29 +209,42 @@ void Physics2DEngine::GatherEvents() {
   }
   for (auto* group : {&exits, &enters, &stays}) {
     for (ContactEvent& ev : *group) pending_.push_back(std::move(ev));
+    group->clear();
   }
 }
 
 void Physics2DEngine::Deliver() {
-  std::vector<ContactEvent> events;
-  events.swap(pending_);
-  for (const ContactEvent& ev : events) {
-    DeliverSide(ev, true);
-    DeliverSide(ev, false);
+  // The lists are kept from step to step; a delivery started from inside a callback gets lists
+  // of its own.
+  DeliveryScratch local;
+  DeliveryScratch& scratch = delivering_ ? local : deliveryScratch_;
+  const bool outer = !delivering_;
+  delivering_ = true;
+  scratch.events.swap(pending_);
+  for (const ContactEvent& ev : scratch.events) {
+    DeliverSide(ev, true, scratch);
+    DeliverSide(ev, false, scratch);
   }
+  scratch.events.clear();
+  if (outer) delivering_ = false;
 }
 
-void Physics2DEngine::DeliverSide(const ContactEvent& ev, bool firstReceives) {
+void Physics2DEngine::DeliverSide(const ContactEvent& ev, bool firstReceives, DeliveryScratch& scratch) {
   const Ref<Collider2D>& self = firstReceives ? ev.first : ev.second;
   const Ref<Collider2D>& other = firstReceives ? ev.second : ev.first;
   if (!self || !other) return;
   // Receivers are fixed before any of them runs: the collider's object, then its body's.
-  std::vector<Ref<Behaviour>> receivers;
+  std::vector<Ref<Behaviour>>& receivers = scratch.receivers;
+  receivers.clear();
+  auto collect = [&receivers](const GameObject* go) {
+    for (const auto& c : go->components()) {
+      if (c->isBeingDestroyed()) continue;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(b);
+    }
+  };
   GameObject* go = self->gameObject();
-  for (Behaviour* b : go->GetComponents<Behaviour>()) receivers.emplace_back(b);
-  if (Rigidbody2D* body = self->attachedRigidbody(); body && body->gameObject() != go) {
-    for (Behaviour* b : body->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
-  }
+  collect(go);
+  if (Rigidbody2D* body = self->attachedRigidbody(); body && body->gameObject() != go) collect(body->gameObject());
   const Vector2 selfVelocity = firstReceives ? ev.velocityFirst : ev.velocitySecond;
   const Vector2 otherVelocity = firstReceives ? ev.velocitySecond : ev.velocityFirst;
   for (const Ref<Behaviour>& ref : receivers) {
@@ -244,7 +260,7 @@ void Physics2DEngine::DeliverSide(const ContactEvent& ev, bool firstReceives) {
       }
       continue;
     }
-    Collision2D collision;
+    Collision2D& collision = scratch.collision;
     collision.collider = them;
     collision.otherCollider = me;
     collision.rigidbody = them->attachedRigidbody();
@@ -253,7 +269,7 @@ void Physics2DEngine::DeliverSide(const ContactEvent& ev, bool firstReceives) {
     collision.transform = them->transform();
     collision.relativeVelocity = otherVelocity - selfVelocity;
     // Stored normals point from first to second; each side sees them coming from the partner.
-    collision.contacts = ev.points;
+    collision.contacts.assign(ev.points.begin(), ev.points.end());
     if (firstReceives) {
       for (ContactPoint2D& cp : collision.contacts) cp.normal = -cp.normal;
     }

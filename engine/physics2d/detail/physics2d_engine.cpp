@@ -58,6 +58,7 @@ void Physics2DEngine::Add(Rigidbody2D& body) {
   body.engine_ = this;
   body.physicsId_ = entry->id;
   bodies_[entry->id] = std::move(entry);
+  ++bodiesVersion_;
 }
 
 void Physics2DEngine::Remove(Rigidbody2D& body) {
@@ -75,6 +76,7 @@ void Physics2DEngine::Remove(Rigidbody2D& body) {
   }
   if (entry->body) b2_->DestroyBody(entry->body);
   bodies_.erase(it);
+  ++bodiesVersion_;
 }
 
 ColliderEntry* Physics2DEngine::FindCollider(uint64_t id) const {

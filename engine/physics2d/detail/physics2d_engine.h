@@ -19,8 +19,10 @@
 #include "engine/physics2d/raycast_hit2d.h"
 
 namespace engine {
+class Behaviour;
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -44,6 +46,10 @@ struct BodyEntry {
   // pose means something else moved the transform.
   b2Vec2 syncedPosition{0.0f, 0.0f};
   float syncedAngle = 0.0f;
+  // The transform and its worldVersion() when that pose was taken: an unchanged one is not read.
+  const Transform* watched = nullptr;
+  uint64_t seenVersion = 0;
+  bool usable = false;  // its pose was finite then
   float appliedMass = -1.0f;
   bool massDirty = true;
   // During a step: the pose before it and a MovePosition / MoveRotation in flight.
@@ -60,7 +66,7 @@ struct BodyEntry {
 // A registered collider and its fixtures, on its Rigidbody2D's body or on a hidden kinematic
 // body of its own.
 struct ColliderEntry {
-  uint64_t id = 0;  // the collider's serial: creation order
+  uint64_t id = 0;                 // the collider's serial: creation order
   Collider2D* collider = nullptr;  // live while registered
   BodyEntry* owner = nullptr;      // none: `body` is the entry's own hidden body
   b2Body* body = nullptr;
@@ -68,6 +74,15 @@ struct ColliderEntry {
   std::vector<ColliderPiece2D> pieces;  // as the fixtures were built, in the body's space
   bool trigger = false;
   int layer = 0;
+  // What the fixtures were last made from: the collider's transform, its body's transform, its
+  // shape and which bodies there were. While all of them stand, the collider is not read again.
+  bool synced = false;
+  const Transform* watched = nullptr;
+  uint64_t seenVersion = 0;
+  const Transform* bodyWatched = nullptr;
+  uint64_t bodySeenVersion = 0;
+  uint64_t shapeVersion = 0;
+  uint64_t bodiesVersion = 0;
 };
 
 using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
@@ -75,11 +90,11 @@ using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
 // What is known of two colliders that touch or touched.
 struct PairState {
   Ref<Collider2D> first, second;
-  int touchingContacts = 0;  // Box2D contacts between their fixtures (pairs with a dynamic body)
-  bool overlapping = false;  // found by the overlap pass (pairs without one), this step
-  bool reported = false;     // Enter delivered, Exit not yet
+  int touchingContacts = 0;      // Box2D contacts between their fixtures (pairs with a dynamic body)
+  bool overlapping = false;      // found by the overlap pass (pairs without one), this step
+  bool reported = false;         // Enter delivered, Exit not yet
   bool reportedTrigger = false;  // the kind of the Enter, for its Exit
-  bool hasImpact = false;    // velocities as they first touched, for the Enter
+  bool hasImpact = false;        // velocities as they first touched, for the Enter
   Vector2 impactFirst, impactSecond;
   std::vector<ContactPoint2D> points;  // this step; normals from first to second
 };
@@ -149,7 +164,13 @@ class Physics2DEngine : public b2ContactListener, public b2ContactFilter {
   void CollectContactPoints();
   void FindOverlaps();
   void GatherEvents();
-  void DeliverSide(const ContactEvent& event, bool firstReceives);
+  // What a delivery works in; kept between steps so that they allocate nothing.
+  struct DeliveryScratch {
+    std::vector<ContactEvent> events;
+    std::vector<Ref<Behaviour>> receivers;
+    Collision2D collision;
+  };
+  void DeliverSide(const ContactEvent& event, bool firstReceives, DeliveryScratch& scratch);
 
   // queries.cpp
   bool Accepts(const ColliderEntry& entry, LayerMask mask) const;
@@ -167,10 +188,16 @@ class Physics2DEngine : public b2ContactListener, public b2ContactFilter {
   std::map<uint64_t, std::unique_ptr<ColliderEntry>> colliders_;
   std::map<PairKey, PairState> pairs_;
   std::vector<ContactEvent> pending_;
+  std::vector<ContactEvent> exits_, enters_, stays_;  // of one step, before they join pending_
+  DeliveryScratch deliveryScratch_;
+  bool delivering_ = false;
   std::set<uint64_t> warned_;
   std::array<uint32_t, 32> collisionMatrix_;  // bit j of row i: layers i and j collide
   bool queriesHitTriggers_ = true;
   std::vector<ColliderPiece2D> scratch_;
+  std::vector<ColliderPiece2D> placed_;
+  FixtureQuery overlapQuery_;
+  uint64_t bodiesVersion_ = 0;  // moves on when a body comes or goes: colliders may change owner
 };
 
 }  // namespace engine::detail

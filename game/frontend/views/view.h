@@ -9,7 +9,8 @@ namespace game {
 // A menu screen of the main-menu scene. The ViewManager wires it once (Initialize) and opens and
 // closes it by type. A screen animates itself on its own layout rectangle, the animation chosen
 // by its object's tag: "Left" and "Right" screens slide sideways off and back to x = 0; any other
-// screen shrinks away downwards and grows back. No running tween is stopped first.
+// screen shrinks away downwards and grows back. No running tween is stopped first. A sliding
+// screen parks kSlideDistance away, or its parent's width when that is wider (a landscape window).
 class View : public Behaviour {
  public:
   // Each screen wires its own buttons here.

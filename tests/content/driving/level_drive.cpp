@@ -138,14 +138,15 @@ bool LevelDrive::Won() const { return ReachedEndOfRoad(); }
 
 std::string LevelDrive::Summary() { return RunSummary(tw_.world()); }
 
-PlanFollower::PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met)
-    : drive_(drive), routes_(routes), met_(std::move(met)), lane_(drive.follower().curWayDetector.get()) {
+PlanFollower::PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met, std::function<bool()> onOffer)
+    : drive_(drive), routes_(routes), met_(std::move(met)), onOffer_(std::move(onOffer)), lane_(drive.follower().curWayDetector.get()) {
   plan_ = routes_.Plan(lane_, met_());
 }
 
 bool PlanFollower::Step() {
   drive_.Step();
   if (drive_.OfferOpen()) {
+    if (onOffer_) return onOffer_();
     drive_.CloseOffer();
     return true;
   }
@@ -170,10 +171,10 @@ bool PlanFollower::Step() {
   return true;
 }
 
-PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds) {
+PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds, PlanHooks hooks) {
   PlannedDrive result;
   const RouteMap routes = drive.Routes();
-  PlanFollower follow(drive, routes, [&] { return drive.TargetsServed(); });
+  PlanFollower follow(drive, routes, [&] { return drive.TargetsServed(); }, std::move(hooks.onOffer));
   result.planned = !follow.plan().empty();
   result.route = routes.Describe(follow.plan());
   result.customers = static_cast<int>(drive.detail().givePackageGOs.size());
@@ -181,7 +182,9 @@ PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds) {
 
   drive.FingerDown();
   const int frames = static_cast<int>(maxSeconds * 60);
-  for (int frame = 0; frame < frames && !drive.Won() && follow.Step(); ++frame) {
+  for (int frame = 0; frame < frames && !drive.Won(); ++frame) {
+    if (hooks.beforeFrame) hooks.beforeFrame();
+    if (!follow.Step()) break;
   }
   result.won = drive.Won();
   result.crashes = drive.run().crashCount;

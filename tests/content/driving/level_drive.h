@@ -65,13 +65,14 @@ class LevelDrive {
   std::vector<float> moves_;  // horizontal moves of the coming frames
 };
 
-// Drives a level along the plans of a route map, a frame at a time: closes the puzzle offer when
-// it opens, swipes at each junction whose planned path turns as soon as the vehicle is in its
+// Drives a level along the plans of a route map, a frame at a time: hands the puzzle offer to
+// `onOffer` when it opens (which goes on only while that returns true; without one the offer
+// is closed), swipes at each junction whose planned path turns as soon as the vehicle is in its
 // choice zone, and back to the middle where no swipe can pick a branch. Off the plan (after a
 // crash or a reset) it plans again from where the vehicle is, with `met()` targets met.
 class PlanFollower {
  public:
-  PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met);
+  PlanFollower(LevelDrive& drive, const RouteMap& routes, std::function<int()> met, std::function<bool()> onOffer = {});
 
   // The plan from where the vehicle stands, empty when there is none.
   const std::vector<const maps::LanePath*>& plan() const { return plan_; }
@@ -82,6 +83,7 @@ class PlanFollower {
   LevelDrive& drive_;
   const RouteMap& routes_;
   std::function<int()> met_;
+  std::function<bool()> onOffer_;
   const game::WayDetector* lane_;
   std::vector<const maps::LanePath*> plan_;
   size_t at_ = 0;  // the plan's path of the current lane
@@ -98,9 +100,16 @@ struct PlannedDrive {
   float seconds = 0;
 };
 
+// What a planned drive may add: the puzzle offer's handling (see PlanFollower) and a step of its
+// own before each of the follower's frames.
+struct PlanHooks {
+  std::function<bool()> onOffer;
+  std::function<void()> beforeFrame;
+};
+
 // Plays the level from its start with a finger down along a planned route through every pick-up
 // and customer in order and on to the end of the road (a PlanFollower on the level's routes).
 // Gives up after `maxSeconds` of game time.
-PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds = 240);
+PlannedDrive DriveByPlan(LevelDrive& drive, float maxSeconds = 240, PlanHooks hooks = {});
 
 }  // namespace content::driving

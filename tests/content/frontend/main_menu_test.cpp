@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "content/assets/data_assets.h"
 #include "content/content.h"
+#include "content/frontend/shop_popups.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
 #include "game/frontend/menu/ui_main_menu.h"
@@ -12,6 +14,8 @@
 #include "game/frontend/skins/ui_skin_shop_menu.h"
 #include "game/frontend/views/view_manager.h"
 #include "game/levels/flow/level_controller.h"
+#include "game/services/check_sale_date.h"
+#include "game/services/iap_button.h"
 #include "engine/extras/clipboard/clipboard.h"
 #include "engine/extras/localization/localization.h"
 #include "game/foundation/audio_system.h"
@@ -27,6 +31,7 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void Open(int highest, const std::map<int, int>& stars = {}) {
     RegisterContent(tw.world());
+    CheckSaleDate::IsSaleDay = false;
     sdk::ServiceSettings services;
     services.games.status = signInStatus;
     services.games.userName = "Player";
@@ -150,6 +155,74 @@ TEST_F(MainMenuTest, CopyFillsTheClipboardAndPlaysTheNotice) {
   EXPECT_TRUE(popup->copiedText->gameObject()->activeSelf());
   tw.Step(150);
   EXPECT_FALSE(popup->copiedText->gameObject()->activeSelf());
+}
+
+
+TEST_F(MainMenuTest, TheCashShopsButtonsExchangeTheirAmounts) {
+  Open(1);
+  auto* shop = ViewManager::GetView<UICashShop>();
+  MoneyDisplayData* money = shop->moneyDisplayData.get();
+  money->coin = 6;
+  money->cash = 0;
+  for (int coins : frontend::kCoinExchanges) {
+    engine::GameObject* button = engine::GameObject::Find("/MenuCanvas/CashShop/Exchange" + std::to_string(coins));
+    ASSERT_NE(button, nullptr) << coins;
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+  }
+  EXPECT_EQ(money->coin, 0) << "1 and 5 exchanged, then 10 short";
+  EXPECT_EQ(money->cash, 6000);
+  EXPECT_TRUE(shop->InsufficientBalance->activeSelf());
+}
+
+TEST_F(MainMenuTest, ACoinPackBoughtInEitherShopPaysOnce) {
+  Open(1);
+  MoneyDisplayData* money = engine::Assets::Load<MoneyDisplayData>(kMoneyData);
+  const int before = money->coin;
+  int packs = 0;
+  for (IAPButton* b : engine::GameObject::FindObjectsOfType<IAPButton>()) packs += b->productId == frontend::kCoinPacks[3];
+  EXPECT_EQ(packs, 2) << "the coin shop and the new shop";
+  for (const char* page : {"ShopNew", "CoinShop"}) {
+    engine::GameObject* pack = engine::GameObject::Find(std::string("/MenuCanvas/") + page + "/Pack4");
+    ASSERT_NE(pack, nullptr) << page;
+    pack->GetComponent<engine::Button>()->onClick.Invoke();
+    tw.Step(2);
+  }
+  EXPECT_EQ(money->coin, before + 1000);
+}
+
+TEST_F(MainMenuTest, WithNoAdsBoughtTheShopsNoAdsButtonsDoNotReact) {
+  engine::Prefs::SetInt("NoAds", 1);
+  Open(1);
+  auto* shop = ViewManager::GetView<UIShopNew>();
+  EXPECT_TRUE(shop->buttonNoAdsSale->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->buttonNoAdsSale->interactable());
+  EXPECT_FALSE(shop->buttonNoAds->interactable());
+  EXPECT_FALSE(menu->buttonNoAds->gameObject()->activeSelf()) << "the sale check hides the menu's button";
+}
+
+TEST_F(MainMenuTest, OnASaleDayTheNoAdsOfferShowsTheSale) {
+  tw.clock().SetLocalOffsetMinutes(0);
+  tw.clock().Set(engine::DateTime{2026, 11, 24, 12, 0, 0, 0, engine::DateTimeKind::Utc});
+  Open(1);
+  auto* offer = ViewManager::GetView<UINoAds>();
+  EXPECT_TRUE(CheckSaleDate::IsSaleDay);
+  EXPECT_TRUE(offer->noAdsSale->activeSelf());
+  EXPECT_FALSE(offer->noAdsNormal->activeSelf());
+  EXPECT_EQ(offer->noAdsImage->sprite(), offer->noAdsSaleSprite);
+  CheckSaleDate::IsSaleDay = false;
+}
+
+TEST_F(MainMenuTest, ANoAdsPurchaseGoesBackToTheMenuAndShowsItBought) {
+  Open(1);
+  menu->buttonShopNew->onClick.Invoke();
+  auto* shop = ViewManager::GetView<UIShopNew>();
+  shop->buttonNoAdsSale->onClick.Invoke();
+  tw.Step(2);
+  EXPECT_EQ(engine::Prefs::GetInt("NoAds", 0), 1);
+  EXPECT_EQ(ViewManager::Instance()->_currentView.get(), menu);
+  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(shop->buttonNoAdsSale->interactable());
+  EXPECT_FALSE(menu->buttonNoAds->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/puzzles/kitchen_pictures.h"
 #include "content/puzzles/m07_scene.h"
+#include "content/puzzles/puzzle_resources.h"
 #include "content/puzzles/puzzle_scene.h"
 #include "engine/anim/animator.h"
 #include "engine/core/api/scenes.h"
@@ -142,6 +144,22 @@ TEST_F(CatPawPlay, TheLooksAreDrawnFromTheirOwnLists) {
   EXPECT_EQ(paw->GetComponent<Image>()->sprite(), skins->hand[static_cast<size_t>(skins->enterCat)].handSprite.front());
   const SpritePtr shown = scene->Find("Cat")->GetComponent<Image>()->sprite();
   EXPECT_EQ(shown, skins->ChosenCat()[static_cast<size_t>(SpriteNumber(shown.get()))]);
+}
+
+// The raised tail is a picture of the chosen cat's own, in its fur.
+TEST_F(CatPawPlay, TheTailTakesTheChosenCatsFur) {
+  KeepPawsIn();
+  auto* skins = scene->Find("SETTING")->GetComponent<m07_customSkins>();
+  Transform* tail = scene->Find("Cat")->transform()->Find(kCatTail);
+  ASSERT_NE(tail, nullptr);
+  Start();
+  ASSERT_TRUE(w.tw.RunUntil([&] { return tail->gameObject()->activeInHierarchy(); }, 900));  // the cat prowls
+  for (int cat = 0; cat < static_cast<int>(skins->cats.size()); ++cat) {
+    SCOPED_TRACE(cat);
+    skins->enterCat = cat;
+    w.tw.Step();
+    EXPECT_EQ(tail->GetComponent<Image>()->sprite(), skins->cats[static_cast<size_t>(cat)].catSprites[pictures::kCatTailFrame]);
+  }
 }
 
 // A play again loads the fresh copy while the old one is still there: each paw takes its own

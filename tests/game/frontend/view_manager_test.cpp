@@ -130,5 +130,15 @@ TEST_F(ViewManagerTest, TheTagChoosesTheAnimation) {
   EXPECT_NEAR(rect(menu)->anchoredPosition().x, -View::kSlideDistance, 1e-3);
 }
 
+TEST_F(ViewManagerTest, ASlidingScreenParksBeyondAWideParent) {
+  // A landscape canvas: wider than the slide distance, so parking at it would leave the shop in view.
+  auto* canvas = CreateUIObject("Canvas")->GetComponent<RectTransform>();
+  canvas->SetSizeDelta({3000, 720});
+  skins->transform()->SetParent(canvas, false);
+  skins->Hide();
+  tw.Step(60);
+  EXPECT_NEAR(skins->GetComponent<RectTransform>()->anchoredPosition().x, 3000, 1e-3);
+}
+
 }  // namespace
 }  // namespace game

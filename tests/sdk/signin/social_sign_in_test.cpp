@@ -107,6 +107,7 @@ TEST(LocalGamesServiceTest, ManualSignInGivesTheStatusAndThePlayer) {
   for (SignInStatus status : {SignInStatus::Success, SignInStatus::Canceled}) {
     GamesSettings settings;
     settings.status = status;
+    settings.userName = "Mai";
     LocalGamesService games(tw->dispatcher(), settings);
     std::string seen;
     games.ManuallyAuthenticate([&](SignInStatus s) { seen = ToString(s); });
@@ -116,8 +117,17 @@ TEST(LocalGamesServiceTest, ManualSignInGivesTheStatusAndThePlayer) {
     games.ManuallyAuthenticate([&](SignInStatus s) { seen = ToString(s); });
     tw->dispatcher().Drain();
     EXPECT_EQ(seen, ToString(status));
-    EXPECT_EQ(games.GetUserDisplayName(), status == SignInStatus::Success ? "Local Player" : "");
+    EXPECT_EQ(games.GetUserDisplayName(), status == SignInStatus::Success ? "Mai" : "");
   }
+}
+
+TEST(LocalGamesServiceTest, WithoutANameSetTheLocalPlayerIsPlayer) {
+  engine::testing::TestWorld tw;
+  LocalGamesService games(tw->dispatcher(), GamesSettings{});
+  games.Activate();
+  games.ManuallyAuthenticate([](SignInStatus) {});
+  tw->dispatcher().Drain();
+  EXPECT_EQ(games.GetUserDisplayName(), "Player");
 }
 
 }  // namespace

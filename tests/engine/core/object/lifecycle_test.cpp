@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/assets/template.h"
 #include "engine/core/object/game_object.h"
+#include "engine/core/scene/scene_manager.h"
 #include "tests/engine/core/object/trace_behaviour.h"
 #include "tests/harness/test_world.h"
 
@@ -119,7 +121,7 @@ TEST_F(LifecycleTest, DestroyTwiceAndDestroyImmediateOfTheDeadDoNothing) {
   Trace t = Take();
   EXPECT_EQ(std::count(t.begin(), t.end(), "a.OnDestroy"), 1);
   EXPECT_FALSE(gone);
-  Object::Destroy(gone.get());           // a dead Ref gives none: nothing happens
+  Object::Destroy(gone.get());  // a dead Ref gives none: nothing happens
   Object::DestroyImmediate(gone.get());
   tw.Step();
   EXPECT_TRUE(Take().empty());
@@ -211,6 +213,36 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationSequenceWithinAPhase) {
   Trace t = Take();
   EXPECT_EQ(t, (Trace{"early.FixedUpdate", "first.FixedUpdate", "second.FixedUpdate", "early.Update", "first.Update",
                       "second.Update", "early.LateUpdate", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+// A builder that keeps one of its objects across loads: it wakes with the scene's others, in the
+// order they were made, and lives on through the next single load.
+TEST_F(LifecycleTest, ObjectKeptAcrossLoadsInsideASceneBuilderWakesWithTheScene) {
+  tw->scenes().AddToBuildList("level", [this](Scene&) {
+    Make("before");
+    TraceBehaviour* keeper = Make("keeper");
+    Object::DontDestroyOnLoad(keeper->gameObject());
+    Make("after");
+  });
+  tw->scenes().AddToBuildList("next", [](Scene&) {});
+  tw->scenes().LoadScene("level");
+  tw.Step();
+  Trace t = Take();
+  ASSERT_GE(t.size(), 9u);
+  EXPECT_EQ(Trace(t.begin(), t.begin() + 6), (Trace{"before.Awake", "before.OnEnable", "keeper.Awake",
+                                                    "keeper.OnEnable", "after.Awake", "after.OnEnable"}));
+  EXPECT_EQ(t[6], "before.Start");
+  EXPECT_EQ(t[7], "keeper.Start");
+  GameObject* keeper = GameObject::Find("keeper");
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+
+  tw->scenes().LoadScene("next");
+  tw.Step();
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+  EXPECT_EQ(GameObject::Find("after"), nullptr);
+  t = Take();
+  EXPECT_NE(std::find(t.begin(), t.end(), "keeper.Update"), t.end());
 }
 
 }  // namespace
