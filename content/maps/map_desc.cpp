@@ -59,6 +59,10 @@ const TileDesc* MapDesc::TileAt(Cell cell) const {
   return nullptr;
 }
 
+bool TileDesc::HasRoadArm(Side side) const {
+  return open.Has(side) || (kind == PieceKind::RoadEnd && open.Has(Opposite(side)));
+}
+
 std::string TileWhere(const TileDesc& tile) { return "tile " + CellText(tile.at); }
 
 }  // namespace content::maps

@@ -34,6 +34,10 @@ struct TileDesc {
   // Replaces the kind's own lane entries when given (not on road ends).
   std::optional<std::vector<LaneDesc>> lanes;
   std::string field;  // "tiles[3]"
+
+  // The road surface runs to the `side` edge: each open side has an arm, and so has a road end's
+  // closed side, where its barriers stand.
+  bool HasRoadArm(Side side) const;
 };
 
 // A static box collider standing in an empty cell: a building, a tree, a wall.

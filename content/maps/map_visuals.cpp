@@ -21,14 +21,13 @@ void Slab(Transform* parent, const std::string& name, Vector3 size, Vector3 loca
   game::authoring::Shape(parent, name, Primitives::Cube(size), localPosition, material);
 }
 
-// The road's shape, `w` wide, at height y: the centre square and an arm to each open side. A road
-// end runs on to its closed edge too, where its barriers stand.
+// The road's shape, `w` wide, at height y: the centre square and its arms.
 void RoadShape(const MapDesc& map, const TileDesc& tile, Transform* piece, const std::string& name, float w, float y, float thickness,
                const MaterialPtr& material) {
   const float arm = (map.tileSize - w) / 2;
   Slab(piece, name, {w, thickness, w}, {0, y, 0}, material);
   for (Side side : kSides) {
-    if (!tile.open.Has(side) && !(tile.kind == PieceKind::RoadEnd && tile.open.Has(Opposite(side)))) continue;
+    if (!tile.HasRoadArm(side)) continue;
     const Vector2 out = Outward(side);
     const float reach = (w + arm) / 2;  // the arm's centre, from the tile's
     const Vector3 size = out.x != 0 ? Vector3{arm, thickness, w} : Vector3{w, thickness, arm};

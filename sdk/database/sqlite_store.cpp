@@ -13,6 +13,11 @@ namespace {
 // The layout this code writes; a file below it is brought up to it when opened.
 constexpr int kStoreVersion = 1;
 
+// How long a call waits for another connection's write before it gives up, and how long a
+// migration waits for the write lock it alone needs (another process may be in a long write).
+constexpr int kBusyWaitMs = 5000;
+constexpr int kMigrationWaitMs = 60000;
+
 // Rows below `path`: from "path/" up to (not including) "path0", '0' being the byte after '/'.
 std::string Below(const std::string& path) { return path.empty() ? std::string() : path + "/"; }
 // Paths are UTF-8, so no byte of theirs is 0xff.
@@ -106,7 +111,7 @@ class TreeBuilder {
     if (!relative.empty()) {
       for (std::string& segment : SplitPath(relative)) {
         auto [it, added] = node->index.try_emplace(segment, node->children.size());
-        if (added) node->children.push_back(Node{std::move(segment)});
+        if (added) node->children.push_back(Node{std::move(segment), {}, {}, {}});
         node = &node->children[it->second];
       }
     }
@@ -159,7 +164,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& file, std::str
                       nullptr) != SQLITE_OK) {
     return fail(store->db_ ? sqlite3_errmsg(store->db_) : "cannot open");
   }
-  sqlite3_busy_timeout(store->db_, 5000);
+  sqlite3_busy_timeout(store->db_, kBusyWaitMs);
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
     if (std::string e = store->Exec(sql); !e.empty()) return fail(e);
   }
@@ -216,25 +221,43 @@ std::string SqliteStore::Step(sqlite3_stmt* s) {
   return rc == SQLITE_DONE || rc == SQLITE_ROW ? std::string() : Error();
 }
 
+int SqliteStore::UserVersion() {
+  sqlite3_stmt* s = nullptr;
+  int version = -1;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+    version = sqlite3_column_int(s, 0);
+  }
+  sqlite3_finalize(s);
+  return version;
+}
+
 std::string SqliteStore::Migrate() {
+  auto newer = [](int version) {
+    return "written by a newer version of the store (layout " + std::to_string(version) + ", this reads up to " +
+           std::to_string(kStoreVersion) + ")";
+  };
+  // A current file is only read, so opening it never waits on another connection's write.
+  int version = UserVersion();
+  if (version < 0) return Error();
+  if (version == kStoreVersion) return {};
+  if (version > kStoreVersion) return newer(version);
+  sqlite3_busy_timeout(db_, kMigrationWaitMs);
+  struct RestoreWait {
+    sqlite3* db;
+    ~RestoreWait() { sqlite3_busy_timeout(db, kBusyWaitMs); }
+  } restore{db_};
   if (std::string e = Exec("BEGIN IMMEDIATE"); !e.empty()) return e;
   auto fail = [this](std::string e) {
     Exec("ROLLBACK");
     return e;
   };
-  int version = -1;
-  {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
-      version = sqlite3_column_int(s, 0);
-    }
-    sqlite3_finalize(s);
-  }
-  if (version == kStoreVersion) return Exec("COMMIT");
+  // Another connection may have brought it up to date while this one waited for the lock.
+  version = UserVersion();
   if (version < 0) return fail(Error());
-  if (version > kStoreVersion) {
-    return fail("written by a newer version of the store (layout " + std::to_string(version) + ", this reads up to " +
-                std::to_string(kStoreVersion) + ")");
+  if (version > kStoreVersion) return fail(newer(version));
+  if (version == kStoreVersion) {
+    if (std::string e = Exec("COMMIT"); !e.empty()) return fail(e);
+    return {};
   }
   // A new file, or one whose leaf rows have no order columns yet: the same steps give both the
   // current layout.
@@ -476,7 +499,11 @@ SqliteStore::Children SqliteStore::Query(const DatabasePath& path, const QuerySp
     DatabaseValue node = GetLocked(at, &e);
     if (e.empty()) children = OrderChildren(node, query);
   }
-  Exec("COMMIT");
+  // A transaction left open would make every later write of this connection fail.
+  if (std::string end = Exec("COMMIT"); !end.empty()) {
+    Exec("ROLLBACK");
+    if (e.empty()) e = end;
+  }
   if (!e.empty()) {
     if (error) *error = e;
     return {};

@@ -24,7 +24,8 @@ namespace sdk {
 // child's key, the value's group and value), indexed, and a second table lists the object nodes
 // the same way: a query for the last n children by a child answers from those indexes without
 // reading the node. A file from before those columns is given them when it is opened (one
-// transaction; its rows and their order stay as they were).
+// transaction; its rows and their order stay as they were). Opening a current file only reads
+// it, so it never waits for another connection's write.
 class SqliteStore {
  public:
   struct Write {
@@ -58,6 +59,7 @@ class SqliteStore {
  private:
   SqliteStore() = default;
   std::string Exec(const char* sql);
+  int UserVersion();  // the file's layout number; -1 when it can't be read
   std::string Migrate();
   std::string FillOrderColumns();
   std::string SetLocked(const DatabasePath& path, const DatabaseValue& value);

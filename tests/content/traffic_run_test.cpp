@@ -24,18 +24,16 @@ namespace {
 using namespace game;
 
 // Whether a point lies on map0's road surface: on a road tile, within the road's half width of
-// the centre line of the tile's centre square or of one of its arms (the open sides, and on a road
-// end the closed side too).
+// the centre line of the tile's centre square or of one of its arms.
 bool OnRoad(const maps::MapDesc& map, engine::Vector3 p) {
   const maps::Cell cell{static_cast<int>(std::lround(p.x / map.tileSize)), static_cast<int>(std::lround(p.z / map.tileSize))};
   const maps::TileDesc* tile = map.TileAt(cell);
   if (!tile) return false;
   const engine::Vector3 c = map.CellCentre(cell);
   const float dx = p.x - c.x, dz = p.z - c.z, w = map.roadWidth / 2;
-  auto arm = [&](maps::Side side) { return tile->open.Has(side) || (tile->kind == maps::PieceKind::RoadEnd && tile->open.Has(maps::Opposite(side))); };
   if (std::abs(dx) <= w && std::abs(dz) <= w) return true;
-  if (std::abs(dx) <= w && ((dz > 0 && arm(maps::Side::N)) || (dz < 0 && arm(maps::Side::S)))) return true;
-  return std::abs(dz) <= w && ((dx > 0 && arm(maps::Side::E)) || (dx < 0 && arm(maps::Side::W)));
+  if (std::abs(dx) <= w && ((dz > 0 && tile->HasRoadArm(maps::Side::N)) || (dz < 0 && tile->HasRoadArm(maps::Side::S)))) return true;
+  return std::abs(dz) <= w && ((dx > 0 && tile->HasRoadArm(maps::Side::E)) || (dx < 0 && tile->HasRoadArm(maps::Side::W)));
 }
 
 class TrafficRunTest : public ::testing::Test {

@@ -225,23 +225,6 @@ std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spli
   return kept;
 }
 
-MovePathInfo& DeliveryMovement::AddWorkInfo(std::vector<MovePathInfo>& list) {
-  if (spareInfos_.empty()) return list.emplace_back();
-  list.push_back(std::move(spareInfos_.back()));
-  spareInfos_.pop_back();
-  return list.back();
-}
-
-void DeliveryMovement::RemoveWorkInfo(std::vector<MovePathInfo>& list, size_t index) {
-  spareInfos_.push_back(std::move(list[index]));
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-void DeliveryMovement::ClearWorkInfos(std::vector<MovePathInfo>& list) {
-  for (MovePathInfo& info : list) spareInfos_.push_back(std::move(info));
-  list.clear();
-}
-
 void DeliveryMovement::_GetPath() {
   forwardInfo.movePath.clear();
   leftInfo.movePath.clear();
@@ -255,13 +238,13 @@ void DeliveryMovement::_GetPath() {
     return;
   }
 
-  ClearWorkInfos(straightPathInfos);
-  ClearWorkInfos(turnPathInfos);
+  spareInfos_.Clear(straightPathInfos);
+  spareInfos_.Clear(turnPathInfos);
   for (const MovePathInfo& info : lane->straightLocalInfos) {
-    KeepLanePointsAhead(*transform(), *laneT, info.movePath, AddWorkInfo(straightPathInfos).movePath, pointsAhead_);
+    KeepLanePointsAhead(*transform(), *laneT, info.movePath, spareInfos_.Add(straightPathInfos).movePath, pointsAhead_);
   }
   for (const MovePathInfo& info : lane->turnLocalInfos) {
-    KeepLanePointsAhead(*transform(), *laneT, info.movePath, AddWorkInfo(turnPathInfos).movePath, pointsAhead_);
+    KeepLanePointsAhead(*transform(), *laneT, info.movePath, spareInfos_.Add(turnPathInfos).movePath, pointsAhead_);
   }
   // Where a path ends, in the vehicle's frame; a path with no point ahead is no branch.
   auto end = [&](const MovePathInfo& info) { return transform()->InverseTransformPoint(info.movePath.back()); };
@@ -273,7 +256,7 @@ void DeliveryMovement::_GetPath() {
   }
   if (forward >= 0) {
     forwardInfo.movePath = straightPathInfos[static_cast<size_t>(forward)].movePath;
-    RemoveWorkInfo(straightPathInfos, static_cast<size_t>(forward));
+    spareInfos_.Remove(straightPathInfos, static_cast<size_t>(forward));
   }
 
   // Three or more turn lists give no branch, counted before those with no point ahead drop out.
@@ -291,8 +274,8 @@ void DeliveryMovement::_GetPath() {
       if (end(turnPathInfos[r]).x < end(turnPathInfos[l]).x) std::swap(l, r);
       leftInfo.movePath = turnPathInfos[l].movePath;
       rightInfo.movePath = turnPathInfos[r].movePath;
-      RemoveWorkInfo(turnPathInfos, std::max(l, r));
-      RemoveWorkInfo(turnPathInfos, std::min(l, r));
+      spareInfos_.Remove(turnPathInfos, std::max(l, r));
+      spareInfos_.Remove(turnPathInfos, std::min(l, r));
     }
   }
   movePathInfo.movePath = forwardInfo.movePath;

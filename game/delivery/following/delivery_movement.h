@@ -120,10 +120,7 @@ class DeliveryMovement : public Behaviour {
   // Scratch of the path conversions, and the work lists' entries that are out of the lists:
   // kept, with their storage, for the next junction lane.
   PointsAheadScratch pointsAhead_;
-  std::vector<MovePathInfo> spareInfos_;
-  MovePathInfo& AddWorkInfo(std::vector<MovePathInfo>& list);
-  void RemoveWorkInfo(std::vector<MovePathInfo>& list, size_t index);
-  void ClearWorkInfos(std::vector<MovePathInfo>& list);
+  PathInfoSpares spareInfos_;
   static WayDetector* StartLane();
   void _CheckOnStartWay();
   void _BackToCheckPoint();

@@ -72,4 +72,22 @@ WayDetector* ProbeNextLane(const Transform& probe, float length, LayerMask roadM
   return nullptr;
 }
 
+MovePathInfo& PathInfoSpares::Add(std::vector<MovePathInfo>& list) {
+  if (spares_.empty()) return list.emplace_back();
+  MovePathInfo& info = list.emplace_back(std::move(spares_.back()));
+  spares_.pop_back();
+  info.movePath.clear();
+  return info;
+}
+
+void PathInfoSpares::Remove(std::vector<MovePathInfo>& list, size_t index) {
+  spares_.push_back(std::move(list[index]));
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void PathInfoSpares::Clear(std::vector<MovePathInfo>& list) {
+  for (MovePathInfo& info : list) spares_.push_back(std::move(info));
+  list.clear();
+}
+
 }  // namespace game

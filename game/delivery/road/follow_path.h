@@ -4,6 +4,7 @@
 
 #include "engine/physics/raycast_hit.h"
 #include "game/base/game_namespace.h"
+#include "game/shared/path_records.h"
 
 namespace game {
 
@@ -21,6 +22,20 @@ bool IsPointAhead(const Transform& body, Vector3 pos);
 struct PointsAheadScratch {
   std::vector<Vector3> world;
   std::vector<float> distances;
+};
+
+// The entries of a follower's path work lists (a junction lane's straight and turn paths): one
+// that leaves a list is kept, with its storage, for the next one added to any of them, so once
+// they have grown a lane change allocates nothing.
+class PathInfoSpares {
+ public:
+  // A new entry at the end of `list`, with an empty path.
+  MovePathInfo& Add(std::vector<MovePathInfo>& list);
+  void Remove(std::vector<MovePathInfo>& list, size_t index);
+  void Clear(std::vector<MovePathInfo>& list);
+
+ private:
+  std::vector<MovePathInfo> spares_;
 };
 
 // The points of `path` that lie ahead of `body`, in their order, then sorted nearest first by an

@@ -140,8 +140,8 @@ void VehicleTrap::_GetPath() {
   leftInfo.movePath.clear();
   rightInfo.movePath.clear();
   movePathInfo.movePath.clear();
-  straightPathInfos.clear();  // the lane's one straight list goes to forwardInfo
-  for (MovePathInfo& turn : turnPathInfos) turn.movePath.clear();
+  spareInfos_.Clear(straightPathInfos);  // the lane's one straight list goes to forwardInfo
+  spareInfos_.Clear(turnPathInfos);
   const WayDetector* lane = curWayDetector.get();
   if (!lane) return;
   const Transform& laneT = *lane->transform();
@@ -155,19 +155,14 @@ void VehicleTrap::_GetPath() {
     return;
   }
   ahead(lane->straightLocalInfos.front(), forwardInfo.movePath);
-  // Three or more turns give no turn option, so only one or two are converted. The list never
-  // shrinks: an entry dropped would take its storage with it.
-  if (turns <= 2) {
-    if (turnPathInfos.size() < turns) turnPathInfos.resize(turns);
-    for (size_t i = 0; i < turns; ++i) ahead(lane->turnLocalInfos[i], turnPathInfos[i].movePath);
-  }
+  for (const MovePathInfo& turn : lane->turnLocalInfos) ahead(turn, spareInfos_.Add(turnPathInfos).movePath);
 
-  // Where a turn ends, across the body; a turn with no point ahead is no option.
+  // Where a turn ends, across the body; a turn with no point ahead is no option. Three or more
+  // turns give no turn option and stay in the work list; one or two leave it.
   auto endX = [&](const MovePathInfo& info) { return Body()->InverseTransformPoint(info.movePath.back()).x; };
   auto filled = [](const MovePathInfo& info) { return !info.movePath.empty(); };
   if (turns == 1 || (turns == 2 && filled(turnPathInfos[0]) != filled(turnPathInfos[1]))) {
-    for (size_t i = 0; i < turns; ++i) {
-      MovePathInfo& turn = turnPathInfos[i];
+    for (MovePathInfo& turn : turnPathInfos) {
       if (filled(turn)) std::swap((endX(turn) < 0 ? leftInfo : rightInfo).movePath, turn.movePath);
     }
   } else if (turns == 2 && filled(turnPathInfos[0])) {
@@ -175,6 +170,7 @@ void VehicleTrap::_GetPath() {
     std::swap(leftInfo.movePath, turnPathInfos[l].movePath);
     std::swap(rightInfo.movePath, turnPathInfos[1 - l].movePath);
   }
+  if (turns <= 2) spareInfos_.Clear(turnPathInfos);
 
   const bool threeWay = lane->roadPath && lane->roadPath->wayDetectors.size() == 3;
   options_.clear();

@@ -71,7 +71,9 @@ class VehicleTrap : public Behaviour {
   Ref<WayDetector> rotBackWay;  // the lane it returns on after turning
   float endWayDelayTime = 1;    // after placement or a turn-back, before a road end counts
   float curEndWayDelayTime = 0;
-  // Work lists of a junction lane, and its options (empty when there is none).
+  // Work lists of the current lane, and its options (empty when there is none). The one straight
+  // list of a junction lane is forwardInfo, so straightPathInfos stays empty; turnPathInfos holds
+  // the lane's turns ahead of the body when it has three or more (no option), none otherwise.
   std::vector<MovePathInfo> straightPathInfos;
   std::vector<MovePathInfo> turnPathInfos;
   MovePathInfo forwardInfo;
@@ -167,6 +169,7 @@ class VehicleTrap : public Behaviour {
 
   std::vector<RaycastHit> probeHits_;  // reused by the probe, so a step allocates nothing
   PointsAheadScratch pointsAhead_;      // reused while a path is built
+  PathInfoSpares spareInfos_;           // the work lists' entries out of them, kept for the next lane
   std::vector<const MovePathInfo*> options_;
 };
 

@@ -255,5 +255,56 @@ TEST(SqliteStoreFileTest, ANewerLayoutIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(UserVersion(file), 2);
 }
 
+TEST(SqliteStoreFileTest, ACurrentFileOpensAndReadsWhileAnotherConnectionIsWriting) {
+  engine::testing::TempDir dir;
+  const std::string file = (dir / "busy.db").string();
+  std::string error;
+  ASSERT_TRUE(SqliteStore::Open(file, &error)) << error;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> writing(writer, [](sqlite3* db) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return sqlite3_close(db);
+  });
+  std::unique_ptr<SqliteStore> reader = SqliteStore::Open(file, &error);
+  ASSERT_TRUE(reader) << error;
+  EXPECT_TRUE(reader->Get({}, &error).is_null());
+  EXPECT_EQ(error, "");
+  writing.reset();
+  EXPECT_EQ(reader->Set({"a"}, 1), "") << "and writes once the other is done";
+}
+
+// Refuses every COMMIT on the connections opened while it is registered, while set.
+bool refuseCommit = false;
+int RefuseCommit(void*, int action, const char* what, const char*, const char*, const char*) {
+  return action == SQLITE_TRANSACTION && refuseCommit && std::string(what ? what : "") == "COMMIT" ? SQLITE_DENY
+                                                                                                  : SQLITE_OK;
+}
+int InstallCommitRefusal(sqlite3* db, char**, const sqlite3_api_routines*) {
+  return sqlite3_set_authorizer(db, RefuseCommit, nullptr);
+}
+
+TEST(SqliteStoreFileTest, AQueryWhoseCommitFailsReportsItAndLeavesNoTransactionOpen) {
+  using Entry = int (*)(sqlite3*, char**, const sqlite3_api_routines*);
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(static_cast<Entry>(InstallCommitRefusal))), SQLITE_OK);
+  engine::testing::TempDir dir;
+  std::string error;
+  std::unique_ptr<SqliteStore> store = SqliteStore::Open((dir / "commit.db").string(), &error);
+  ASSERT_TRUE(store) << error;
+  ASSERT_EQ(store->Set({"board"}, Json{{"a", {{"p", 1}}}, {"b", {{"p", 2}}}}), "");
+  refuseCommit = true;
+  const SqliteStore::Children refused = store->Query({"board"}, Last("p", 1), &error);
+  refuseCommit = false;
+  EXPECT_NE(error, "");
+  EXPECT_TRUE(refused.empty());
+  EXPECT_EQ(store->Set({"board", "c", "p"}, 3), "") << "a later write still has its own transaction";
+  error.clear();
+  EXPECT_EQ(Keys(store->Query({"board"}, Last("p", 1), &error)), std::vector<std::string>{"c"});
+  EXPECT_EQ(error, "");
+  store.reset();
+  sqlite3_reset_auto_extension();
+}
+
 }  // namespace
 }  // namespace sdk

@@ -152,6 +152,26 @@ TEST_F(VehicleTrapTest, AJunctionLaneWithNoBranchAheadLeavesThePathEmpty) {
   EXPECT_LT(Vector3::Distance(BodyAt(car), roads.junctionSouth->transform()->position()), 1e-4f);
 }
 
+TEST_F(VehicleTrapTest, TheTurnWorkListHoldsTheCurrentLanesTurnsThatAreNoOption) {
+  WayDetector* lane = roads.junctionSouth;
+  ASSERT_EQ(lane->turnLocalInfos.size(), 2u);
+  VehicleTrap* car = Place(lane);
+  EXPECT_TRUE(car->turnPathInfos.empty()) << "both turns are options";
+  EXPECT_FALSE(car->leftInfo.movePath.empty());
+  EXPECT_FALSE(car->rightInfo.movePath.empty());
+  lane->turnLocalInfos.push_back(lane->turnLocalInfos.front());
+  car->_GetPath();
+  ASSERT_EQ(car->turnPathInfos.size(), 3u) << "three turns: none is an option";
+  for (const MovePathInfo& turn : car->turnPathInfos) EXPECT_FALSE(turn.movePath.empty());
+  EXPECT_TRUE(car->leftInfo.movePath.empty());
+  EXPECT_TRUE(car->rightInfo.movePath.empty());
+  EXPECT_EQ(BranchOf(*car), Branch::Straight);
+  lane->turnLocalInfos.resize(1);
+  car->_GetPath();
+  EXPECT_TRUE(car->turnPathInfos.empty());
+  EXPECT_NE(car->leftInfo.movePath.empty(), car->rightInfo.movePath.empty()) << "the one turn is one option";
+}
+
 TEST_F(VehicleTrapTest, SwervesLeftAroundAnObstacleOnItsRightButNeverAroundCars) {
   struct Case {
     const char* what;
