@@ -33,7 +33,11 @@ using game::ItemRarity;
 namespace {
 
 constexpr const char* kButtonTemplate = "SkinStoreButton";
-constexpr int kCellsPerGrid = 5;  // one row of five cells per rarity
+// One row of five cells per rarity, fewer than the shop's usual ten: the three rarities share a
+// page below the preview window, 280 high each, which holds one row of cells big enough to tap
+// at 540x960; ten in a row of the page's 1000 would be under 46 pixels there. The catalogue has
+// at most two items of a kind and rarity, so five cells show them all.
+constexpr int kCellsPerGrid = 5;
 constexpr float kCell = 150;
 const Color kTextDark(0.1f, 0.1f, 0.12f, 1);
 const Color kGold(1, 0.85f, 0.3f, 1);
@@ -100,19 +104,30 @@ void BuildCell(GameObject& root) {
 }
 
 // The driver on its turntable: hips, spine, head and torso as in the delivery scene's driver,
-// so the skins fit as they will in a level.
+// so the skins fit as they will in a level. The head is a face of its own; the hat skin dresses a
+// flattened shell over its crown, so the hat sits on the head instead of replacing it and the
+// eyes stay in sight.
 void BuildCharacter(game::UISkinShopMenu* shop, Transform* rig) {
   using game::authoring::Child;
+  using game::authoring::Paint;
+  using game::authoring::Shape;
   GameObject* turntable = Child(rig, "CharacterRotatePoint");
   GameObject* character = Child(turntable->transform(), "Character", {0, -0.1f, 0});
   GameObject* hips = Child(character->transform(), "Hips", {0, 0.3f, 0});
   GameObject* spine = Child(hips->transform(), "Spine", {0, 0.35f, 0});
-  auto* head = Child(spine->transform(), "Head", {0, 0.4f, 0})->AddComponent<SkinnedMeshRenderer>();
-  head->SetSharedMesh(Primitives::Sphere(0.22f));
+  GameObject* headBone = Child(spine->transform(), "Head", {0, 0.4f, 0});
+  constexpr float kHeadRadius = 0.22f;
+  Shape(headBone->transform(), "Face", Primitives::Sphere(kHeadRadius), {}, Paint("Preview_Face", Color(0.95f, 0.8f, 0.65f, 1)));
+  const MaterialPtr eyes = Paint("Preview_Eyes", Color(0.1f, 0.1f, 0.12f, 1));
+  for (float x : {-0.075f, 0.075f}) Shape(headBone->transform(), "Eye", Primitives::Sphere(0.03f), {x, 0.03f, kHeadRadius - 0.02f}, eyes);
+  GameObject* hat = Child(headBone->transform(), "HatShell", {0, 0.13f, 0});
+  hat->transform()->SetLocalScale({1, 0.5f, 1});  // the hat skin's ball, squashed to a crown
+  auto* head = hat->AddComponent<SkinnedMeshRenderer>();
+  head->SetSharedMesh(Primitives::Sphere(kHeadRadius));
   auto* body = Child(hips->transform(), "Torso", {0, 0.2f, 0})->AddComponent<SkinnedMeshRenderer>();
   body->SetSharedMesh(Primitives::Cube({0.45f, 0.55f, 0.3f}));
-  AddLimbs(hips->transform(), spine->transform(), game::authoring::Paint("Preview_Sleeves", Color(0.95f, 0.8f, 0.65f, 1)),
-           game::authoring::Paint("Preview_Trousers", Color(0.25f, 0.25f, 0.3f, 1)));
+  AddLimbs(hips->transform(), spine->transform(), Paint("Preview_Sleeves", Color(0.95f, 0.8f, 0.65f, 1)),
+           Paint("Preview_Trousers", Color(0.25f, 0.25f, 0.3f, 1)));
   shop->characterRotatePoint = turntable->transform();
   shop->character = character;
   shop->characterHead = head;
@@ -181,7 +196,8 @@ GameObject* BuildPage(game::UISkinShopMenu* shop, Transform* pages, int kind) {
   return page;
 }
 
-void BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) {
+// The tab strip over the pages; the caller selects the first tab once the shop is wired.
+game::TabGroup* BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) {
   auto* group = CreateUIObject<game::TabGroup>("Tabs", parent);
   group->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
   group->GetComponent<RectTransform>()->SetSizeDelta({1080, 140});
@@ -191,26 +207,26 @@ void BuildTabs(game::UISkinShopMenu* shop, Transform* parent, Transform* pages) 
   group->scaleOnFocus = true;
   group->scaleFocusValue = 1.08f;
   group->animationTime = 0.2f;
-  group->tabFocus = Quiet(ui::Panel("Focus", group->transform(), {-340, -62}, {300, 12}, kGold))->GetComponent<RectTransform>();
+  constexpr float kUnderTab = -62;  // the focus bar's height in the strip, under the tab it marks
+  group->tabFocus = Quiet(ui::Panel("Focus", group->transform(), {-340, kUnderTab}, {300, 12}, kGold))->GetComponent<RectTransform>();
   for (int kind = 0; kind < 3; ++kind) {
-    const Vector2 at{-340.0f + 340.0f * static_cast<float>(kind), 0};
-    Image* look = ui::Panel(std::string(kKindName[kind]) + "Tab", group->transform(), at, {310, 110}, group->tabIdle);
+    const float x = -340.0f + 340.0f * static_cast<float>(kind);
+    Image* look = ui::Panel(std::string(kKindName[kind]) + "Tab", group->transform(), {x, 0}, {310, 110}, group->tabIdle);
     Caption(look->transform(), "Caption", {0, 0}, {310, 110}, kKindName[kind], 46, Color::white());
     auto* tab = look->gameObject()->AddComponent<game::TabButton>();
     tab->tabGroup = group;
+    tab->background = look;  // painted from the first selection on, before the tab starts
     tab->onTabSelected.Add([shop, kind] { shop->SetPreviewEquip(kind); }, shop);
-    auto* rect = look->GetComponent<RectTransform>();
-    tab->onTabSelected.Add([group, rect] { group->FocusTab(rect); }, group);
+    // Where the focus bar rests for this tab: under it, not behind it.
+    auto* focusAt = CreateUIObject(std::string(kKindName[kind]) + "FocusAt", group->transform())->GetComponent<RectTransform>();
+    focusAt->SetAnchoredPosition({x, kUnderTab});
+    tab->onTabSelected.Add([group, focusAt] { group->FocusTab(focusAt); }, group);
     group->tabButtons.emplace_back(tab);
     GameObject* page = BuildPage(shop, pages, kind);
     page->SetActive(kind == 0);
     group->switchObject.emplace_back(page);
   }
-  // The hat page opens first.
-  group->selectedTab = group->tabButtons.front();
-  group->tabButtons.front()->GetComponent<Image>()->SetColor(group->tabActive);
-  group->tabButtons.front()->transform()->SetLocalScale(Vector3::one() * group->scaleFocusValue);
-  group->tabFocus->SetAnchoredPosition({-340, -62});
+  return group;
 }
 
 // The free-hat panel (its marker bounces over the free hat's cell) and the popup that confirms
@@ -304,9 +320,10 @@ void BuildSkinShopPage(game::UISkinShopMenu* shop, Transform* menuTransform, But
   GameObject* pages = CreateUIObject("Pages", t);
   pages->GetComponent<RectTransform>()->SetAnchoredPosition({0, -480});
   pages->GetComponent<RectTransform>()->SetSizeDelta({1080, 840});
-  BuildTabs(shop, t, pages->transform());
+  game::TabGroup* tabs = BuildTabs(shop, t, pages->transform());
   BuildPreviewRig(shop, window->GetComponent<RectTransform>());
   BuildTutorial(shop, t, menuTransform, skinStoreButton);
+  tabs->OnTabSelected(tabs->tabButtons.front().get());  // the hat page opens first
 
   if (GameObject* canvas = shop->transform()->root()->gameObject()) DrawWithMenuCamera(canvas);
   CheckSkinCatalogue(shop->playerEquipmentData, *record, shop->skinStoreContainers);

@@ -102,6 +102,7 @@ bool PrefsStore::Save() {
   if (!fileBacked()) {
     saved_ = values_;
     dirty_ = false;
+    ++writes_;
     return true;
   }
   if (saveBlocked_) {
@@ -114,6 +115,7 @@ bool PrefsStore::Save() {
     return false;
   }
   dirty_ = false;
+  ++writes_;
   return true;
 }
 

@@ -54,6 +54,8 @@ class PrefsStore {
 
   // True when there are changes Save() would write.
   bool dirty() const { return dirty_; }
+  // Saves that wrote something since the store was made (a save with nothing to write is none).
+  int writes() const { return writes_; }
   bool fileBacked() const { return fileBacked_; }
   // Empty for in-memory stores.
   const std::filesystem::path& path() const { return path_; }
@@ -72,6 +74,7 @@ class PrefsStore {
   // In-memory stores only: the values as of the last Save().
   PrefsValues saved_;
   bool dirty_ = false;
+  int writes_ = 0;
   // Set when a damaged file could not be moved aside: saving would destroy it.
   bool saveBlocked_ = false;
   // Also when the file may not be read: saving would replace what the player has.

@@ -51,11 +51,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-  const std::vector<RectTransform*>& children = rectChildren();
-  int n = static_cast<int>(children.size());
+  const std::vector<Ref<RectTransform>>& children = rectChildren();
+  int n = rectChildCount();
   // Widths are set in the horizontal pass, positions once both sizes are known.
   if (axis == 0) {
-    for (RectTransform* child : children) {
+    for (const Ref<RectTransform>& ref : children) {
+      RectTransform* child = ref.get();
+      if (!child) continue;
       child->SetAnchors({0, 1}, {0, 1});
       child->SetSizeDelta(cellSize);
     }
@@ -91,13 +93,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   Vector2 required{static_cast<float>(actualColumns) * cellSize.x + static_cast<float>(actualColumns - 1) * spacing.x,
                    static_cast<float>(actualRows) * cellSize.y + static_cast<float>(actualRows - 1) * spacing.y};
   Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
-  for (int i = 0; i < n; ++i) {
+  int i = 0;  // among the live children, so that a destroyed one leaves no hole
+  for (const Ref<RectTransform>& ref : children) {
+    RectTransform* child = ref.get();
+    if (!child) continue;
     int x = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
     int y = startAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
     if (cornerX == 1) x = actualColumns - 1 - x;
     if (cornerY == 1) y = actualRows - 1 - y;
-    SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-    SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+    SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+    SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+    ++i;
   }
 }
 

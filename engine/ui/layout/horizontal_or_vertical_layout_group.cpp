@@ -31,8 +31,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalPreferred = padding;
   float totalFlexible = 0;
   bool acrossRow = isVertical != (axis == 1);
-  const std::vector<RectTransform*>& children = rectChildren();
-  for (RectTransform* child : children) {
+  for (const Ref<RectTransform>& ref : rectChildren()) {
+    const RectTransform* child = ref.get();
+    if (!child) continue;
     float min, preferred, flexible;
     GetChildSizes(child, axis, control, expand, min, preferred, flexible);
     if (acrossRow) {
@@ -45,7 +46,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
       totalFlexible += flexible;
     }
   }
-  if (!acrossRow && !children.empty()) {
+  if (!acrossRow && rectChildCount() > 0) {
     totalMin -= spacing;
     totalPreferred -= spacing;
   }
@@ -62,11 +63,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float alignment = GetAlignmentOnAxis(axis);
   float padding = static_cast<float>(axis == 0 ? this->padding.horizontal() : this->padding.vertical());
   bool acrossRow = isVertical != (axis == 1);
-  const std::vector<RectTransform*>& children = rectChildren();
+  const std::vector<Ref<RectTransform>>& children = rectChildren();
 
   if (acrossRow) {
     float inner = size - padding;
-    for (RectTransform* child : children) {
+    for (const Ref<RectTransform>& ref : children) {
+      RectTransform* child = ref.get();
+      if (!child) continue;
       float min, preferred, flexible;
       GetChildSizes(child, axis, control, expand, min, preferred, flexible);
       float required = std::max(min, std::min(inner, flexible > 0 ? size : preferred));
@@ -94,7 +97,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (totalMinSize(axis) != totalPreferredSize(axis)) {
     minMaxLerp = Mathf::Clamp01((size - totalMinSize(axis)) / (totalPreferredSize(axis) - totalMinSize(axis)));
   }
-  for (RectTransform* child : children) {
+  for (const Ref<RectTransform>& ref : children) {
+    RectTransform* child = ref.get();
+    if (!child) continue;
     float min, preferred, flexible;
     GetChildSizes(child, axis, control, expand, min, preferred, flexible);
     float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;

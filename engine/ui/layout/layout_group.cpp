@@ -21,14 +21,6 @@ RectTransform* LayoutGroup::rectTransform() const { return AsRect(transform()); 
 
 void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
 
-const std::vector<RectTransform*>& LayoutGroup::rectChildren() const {
-  live_.clear();
-  for (const auto& ref : children_) {
-    if (RectTransform* rt = ref.get()) live_.push_back(rt);
-  }
-  return live_;
-}
-
 int LayoutGroup::rectChildCount() const {
   int n = 0;
   for (const auto& ref : children_) n += ref ? 1 : 0;

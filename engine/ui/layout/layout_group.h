@@ -30,9 +30,10 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
   RectTransform* rectTransform() const;
-  // The live children of the latest layout pass. The list is this group's own storage, refilled
-  // by each call, so steady layouts allocate nothing.
-  const std::vector<RectTransform*>& rectChildren() const;
+  // The children of the latest layout pass, collected once by CalculateLayoutInputHorizontal
+  // (steady layouts reuse the storage and allocate nothing). A child destroyed since reads as
+  // none; rectChildCount() counts the live ones.
+  const std::vector<Ref<RectTransform>>& rectChildren() const { return children_; }
   int rectChildCount() const;
 
   void CalculateLayoutInputHorizontal() override;  // collects the children
@@ -61,7 +62,6 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
 
  private:
   std::vector<Ref<RectTransform>> children_;
-  mutable std::vector<RectTransform*> live_;
   Vector2 totalMin_, totalPreferred_, totalFlexible_;
 };
 

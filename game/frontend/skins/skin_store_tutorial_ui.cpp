@@ -19,8 +19,8 @@ void SkinStoreTutorialUI::Start() {
   if (RectTransform* panel = FreeHatPanel()) panel->SetAnchoredPosition({0, kHiddenY});
   if (popupUnlock) popupUnlock->SetAnchoredPosition({0, kHiddenY});
   const LevelController* flow = LevelController::Instance();
-  const std::string& key = flow ? flow->k_highestLevelPrefKey : k_highestLevelPrefKey;
-  const bool show = Prefs::GetInt(key, 1) >= 2 && Prefs::GetInt(kDoneKey, 0) == 0;
+  const int highest = flow ? flow->HighestLevel() : 1;
+  const bool show = highest >= 2 && Prefs::GetInt(kDoneKey, 0) == 0;
   if (skinShopOpenTutorial) skinShopOpenTutorial->SetActive(show);
   if (!show || !openFocus) return;
   const Vector2 at = openFocus->anchoredPosition();

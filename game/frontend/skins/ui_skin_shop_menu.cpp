@@ -118,10 +118,10 @@ void UISkinShopMenu::LoadGameData() {
     PaintUnlock(item->itemID, Owned(*item));
   }
   for (EquipmentType type : kKinds) {
-    const PlayerEquipment* chosen = nullptr;
+    PlayerEquipment* chosen = nullptr;
     const std::string& key = KeyOf(type);
     if (!key.empty() && Prefs::HasKey(key)) {
-      const PlayerEquipment* stored = Find(Prefs::GetString(key));
+      PlayerEquipment* stored = Find(Prefs::GetString(key));
       if (stored && stored->type == type && Owned(*stored)) chosen = stored;
     }
     if (!chosen) {
@@ -132,8 +132,9 @@ void UISkinShopMenu::LoadGameData() {
         }
       }
     }
-    if (chosen) SelectEquipment(chosen->itemID);
+    if (chosen) Equip(*chosen);
   }
+  Prefs::Save();
 }
 
 void UISkinShopMenu::SaveGameData() {
@@ -151,18 +152,20 @@ void UISkinShopMenu::SaveGameData() {
 void UISkinShopMenu::SelectEquipment(const std::string& Id) {
   PlayerEquipment* item = Find(Id);
   if (!item || !Owned(*item)) return;
+  Equip(*item);
+  Prefs::Save();
+}
+
+void UISkinShopMenu::Equip(PlayerEquipment& item) {
   for (const Ref<PlayerEquipment>& other : playerEquipmentData) {
-    if (other && other->type == item->type) other->isEquipped = other.get() == item;
+    if (other && other->type == item.type) other->isEquipped = other.get() == &item;
   }
   for (const Ref<UISkinButton>& button : uiSkinButtons) {
-    if (button && button->buttonType() == item->type) button->SetSelect(button->buttonId() == Id);
+    if (button && button->buttonType() == item.type) button->SetSelect(button->buttonId() == item.itemID);
   }
-  Dress(*item);
-  const std::string& key = KeyOf(item->type);
-  if (!key.empty() && !Id.empty()) {
-    Prefs::SetString(key, Id);
-    Prefs::Save();
-  }
+  Dress(item);
+  const std::string& key = KeyOf(item.type);
+  if (!key.empty() && !item.itemID.empty()) Prefs::SetString(key, item.itemID);
 }
 
 void UISkinShopMenu::Dress(PlayerEquipment& item) {
@@ -215,38 +218,41 @@ void UISkinShopMenu::UnlockRandom(EquipmentType type, ItemRarity rarity) {
   // One price for the check and the charge, so the balance never goes below 0.
   const int price = first->buyPrice;
   if (moneyDisplayData->cash < price) return;
-  UnlockEquipment(locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))]);
+  // The item, the choice and the charge all change in memory before the wallet's one save: a
+  // kill between two saves would leave the item owned and the cash not spent.
+  Unlock(*locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))], true);
   moneyDisplayData->cash -= price;
   moneyDisplayData->ChangeValue(CashType::cash, MoneyAction::CashSpent);
 }
 
+void UISkinShopMenu::Unlock(PlayerEquipment& item, bool record) {
+  item.isUnlocked = true;
+  PaintUnlock(item.itemID, true);
+  Prefs::SetInt(item.itemID, 1);
+  if (DataLogManager* log = record ? DataLogManager::Instance() : nullptr) {
+    // On the persistent manager, so closing the screen does not cut the record off.
+    log->StartCoroutine(log->SendOndrelItemFlowLog("cash", std::to_string(item.buyPrice), item.itemID));
+  }
+  Equip(item);
+}
+
 void UISkinShopMenu::UnlockEquipment(PlayerEquipment* equipment) {
   if (!equipment) return;
-  equipment->isUnlocked = true;
-  PaintUnlock(equipment->itemID, true);
-  Prefs::SetInt(equipment->itemID, 1);
-  if (DataLogManager* log = DataLogManager::Instance()) {
-    // On the persistent manager, so closing the screen does not cut the record off.
-    log->StartCoroutine(log->SendOndrelItemFlowLog("cash", std::to_string(equipment->buyPrice), equipment->itemID));
-  }
-  SelectEquipment(equipment->itemID);
+  Unlock(*equipment, true);
+  Prefs::Save();
 }
 
 void UISkinShopMenu::UnlockEquipment(const std::string& equipmentId) {
   PlayerEquipment* item = Find(equipmentId);
   if (!item) return;
-  item->isUnlocked = true;
-  PaintUnlock(equipmentId, true);
-  Prefs::SetInt(equipmentId, 1);
+  Unlock(*item, false);
   Prefs::Save();
-  SelectEquipment(equipmentId);
 }
 
 void UISkinShopMenu::WatchAd() {
-  AdsManager* ads = AdsManager::Instance();
-  if (!ads || !ads->IsRewardedLoaded(kCashAd)) return;
-  // One pending handler per screen and slot: a second tap while the ad shows replaces it.
-  ads->ShowRewardedFor(kCashAd, this, [this] { _AdRewardEarned(); });
+  // Shows nothing when the ad has not loaded. One pending handler per screen and slot: a second
+  // tap while the ad shows replaces it.
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedFor(kCashAd, this, [this] { _AdRewardEarned(); });
 }
 
 void UISkinShopMenu::_AdRewardEarned() {

@@ -22,7 +22,8 @@ namespace game {
 // price of the first catalogue item of its kind and rarity, and happens only when the cash
 // covers that price. A stored equipped id that names no item, or an item not owned, falls back
 // to the kind's default. Every equip stores its kind's key and saves at once, so a kill in the
-// menu keeps the choice.
+// menu keeps the choice. Each action saves once, with all it changed: opening the screen, a tap,
+// a free unlock, a random buy (the wallet's save holds the item, the choice and the charge).
 class UISkinShopMenu : public View {
  public:
   std::string headPrefKey;
@@ -83,6 +84,11 @@ class UISkinShopMenu : public View {
 
  private:
   void UnlockRandom(EquipmentType type, ItemRarity rarity);
+  // In memory only, for the caller's one save: owned (with its item-flow record when `record`)
+  // and equipped.
+  void Unlock(PlayerEquipment& item, bool record);
+  // Equipped, dressed and its kind's key set, in memory only.
+  void Equip(PlayerEquipment& item);
   void PaintUnlock(const std::string& id, bool owned) const;
   const std::string& KeyOf(EquipmentType type) const;
   void Dress(PlayerEquipment& item);

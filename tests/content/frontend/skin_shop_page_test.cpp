@@ -10,11 +10,14 @@
 #include "content/frontend/skin_catalogue.h"
 #include "content/templates/manager_templates.h"
 #include "engine/render/camera/camera.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "game/delivery/vehicle/delivery_player_skin_changer.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 #include "game/frontend/menu/ui_main_menu.h"
+#include "game/frontend/skins/skin_store_tutorial_ui.h"
 #include "game/frontend/skins/ui_skin_shop_menu.h"
+#include "game/frontend/tabs/tab_group.h"
 #include "game/frontend/views/view_manager.h"
 #include "game/shared/delivery_data_transfer_obj.h"
 #include "sdk/services.h"
@@ -206,11 +209,40 @@ TEST_F(SkinShopRunTest, FromLevelTwoTheHintLeadsToTheFreeHatOnce) {
   Tap(engine::GameObject::FindObjectOfType<UIMainMenu>()->buttonSkinStore->gameObject());
   EXPECT_EQ(Named("SkinShopOpenTutorial"), nullptr);
   Tap(Named("GetFreeHat"));
+  auto* popup = Named("PopupUnlock")->GetComponent<engine::RectTransform>();
+  EXPECT_NEAR(popup->anchoredPosition().y, 0, 1e-3);
   EXPECT_EQ(engine::Prefs::GetString(kEquippedHeadKey), "helmet");
   tw.SimulateKill();
   EXPECT_EQ(engine::Prefs::GetInt("SkinStoreTutorial"), 1);
   EXPECT_EQ(engine::Prefs::GetInt(kFreeHatID), 1);
   Tap(Named("Close"));
+  EXPECT_NEAR(popup->anchoredPosition().y, SkinStoreTutorialUI::kHiddenY, 1e-3);
+}
+
+TEST_F(SkinShopRunTest, TheHatTabOpensSelectedAndTheFocusBarFollowsTheChosenTab) {
+  engine::Prefs::SetInt(kHighestLevelPrefKey, 1);
+  StartGame(tw.world(), GameStart{0, "MainMenu"});
+  tw.Step(60);
+  auto* group = Named("Tabs")->GetComponent<TabGroup>();
+  auto look = [&](const char* tab) { return Named(tab)->GetComponent<engine::Image>()->color(); };
+  auto scale = [&](const char* tab) { return Named(tab)->transform()->localScale().x; };
+  auto focus = [&] { return group->tabFocus->anchoredPosition(); };
+  auto under = [&](const char* tab) { return Named(tab)->GetComponent<engine::RectTransform>()->anchoredPosition(); };
+  EXPECT_EQ(group->selectedTab.get(), Named("HatTab")->GetComponent<TabButton>());
+  EXPECT_TRUE(look("HatTab") == group->tabActive);
+  EXPECT_TRUE(look("BodyTab") == group->tabIdle);
+  EXPECT_NEAR(scale("HatTab"), group->scaleFocusValue, 1e-3);
+  EXPECT_EQ(focus(), under("HatFocusAt"));
+
+  ViewManager::Show<UISkinShopMenu>();
+  tw.Step(40);
+  Tap(Named("BodyTab"));
+  EXPECT_EQ(group->selectedTab.get(), Named("BodyTab")->GetComponent<TabButton>());
+  EXPECT_TRUE(look("HatTab") == group->tabIdle);
+  EXPECT_NEAR(scale("HatTab"), 1, 1e-3);
+  EXPECT_NEAR(scale("BodyTab"), group->scaleFocusValue, 1e-3);
+  EXPECT_EQ(focus(), under("BodyFocusAt"));
+  EXPECT_LT(focus().y, under("BodyTab").y - 50);  // below the tab, not behind it
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "content/templates/manager_templates.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera/camera.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "game/frontend/skins/ui_skin_shop_menu.h"
 #include "game/frontend/views/view_manager.h"
@@ -43,6 +44,22 @@ TEST_F(SkinShopRenderTest, ThePreviewWindowShowsTheTurntableOverTheShopsCanvas) 
   EXPECT_GT(background.b, 200);
   EXPECT_GT(std::abs(driver.r - background.r) + std::abs(driver.g - background.g) + std::abs(driver.b - background.b), 80)
       << driver.r << "," << driver.g << "," << driver.b;
+
+  // The hat (the red cap) sits on the crown; the face below it keeps its own colour.
+  const auto* camera = GameObject::Find("PreviewCamera")->GetComponent<Camera>();
+  const Vector3 head = GameObject::Find("Face")->transform()->position();
+  Vector3 toCamera = camera->transform()->position() - head;
+  toCamera.y = 0;
+  toCamera = toCamera.normalized();
+  auto seen = [&](Vector3 world) {
+    const Vector3 at = camera->WorldToScreenPoint(world);
+    return PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  const Pixel crown = seen(head + Vector3(0, 0.2f, 0));
+  const Pixel chin = seen(head + toCamera * 0.15f + Vector3(0, -0.12f, 0));
+  EXPECT_GT(crown.r, crown.g + 60) << crown.r << "," << crown.g << "," << crown.b;
+  EXPECT_GT(chin.g, 110) << chin.r << "," << chin.g << "," << chin.b;  // not the cap's red
+  EXPECT_GT(chin.r, chin.b + 30) << chin.r << "," << chin.g << "," << chin.b;  // nor the window's blue
 }
 
 }  // namespace

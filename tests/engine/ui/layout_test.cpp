@@ -177,6 +177,23 @@ TEST(LayoutTest, InactiveAndIgnoringChildrenAreLeftOut) {
   EXPECT_EQ(b.children[1]->anchoredPosition(), (Vector2{0, 123}));  // untouched
 }
 
+TEST(LayoutTest, TheChildListIsThePassesOwnAndADestroyedChildReadsAsNone) {
+  TestWorld tw;
+  Built b = Make<GridLayoutGroup>({400, 100}, {{1, 1}, {1, 1}, {1, 1}}, [](auto& g) { g.cellSize = {50, 50}; });
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  const auto* grid = b.container->GetComponent<GridLayoutGroup>();
+  const std::vector<Ref<RectTransform>>& list = grid->rectChildren();
+  ASSERT_EQ(list.size(), 3u);
+  Object::DestroyImmediate(b.children[1]->gameObject());
+  // Reading changes nothing: the list stays the pass's until the next pass collects again.
+  EXPECT_EQ(grid->rectChildren().size(), 3u);
+  EXPECT_FALSE(list[1]);
+  EXPECT_EQ(grid->rectChildCount(), 2);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(b.container);
+  EXPECT_EQ(list.size(), 2u);
+  EXPECT_EQ(FromTopLeft(b.children[2]).position(), (Vector2{50, 0}));  // in the place it left
+}
+
 TEST(LayoutTest, ControlledChildrenFollowTheirLayoutElements) {
   TestWorld tw;
   Built b = Make<VerticalLayoutGroup>({100, 400}, {{1, 1}, {1, 1}}, [](auto& g) {

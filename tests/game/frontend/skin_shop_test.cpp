@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,13 +25,19 @@ class LoadedAds : public AdsManager {
   void ShowRewarded(RewardedSlot) override { ++shows; }
 };
 
-// Notes each item-flow record as "type value id".
+// Notes each item-flow record as "type value id"; runs `atMoneyRecord` on each money-flow record,
+// which the wallet sends just before it saves.
 class ItemLog : public DataLogManager {
  public:
   std::vector<std::string> records;
+  std::function<void()> atMoneyRecord;
   Coroutine SendOndrelItemFlowLog(const std::string& type, const std::string& value, const std::string& id) override {
     records.push_back(type + " " + value + " " + id);
     co_return;
+  }
+  void SendOndrelMoneyFlowLog(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string&) override {
+    if (atMoneyRecord) atMoneyRecord();
   }
 
  protected:
@@ -233,6 +240,50 @@ TEST_F(SkinShopTest, ARandomBronzeChecksAndChargesTheFirstBronzePrice) {
     // The record carries the item's own price, not the charge.
     EXPECT_EQ(log->records, std::vector<std::string>{"cash 2000 " + hat});
   }
+}
+
+TEST_F(SkinShopTest, AKillDuringARandomBuyKeepsNeitherTheItemNorTheChargeAlone) {
+  Prefs::SetInt("cash", 7000);
+  Prefs::Save();
+  Open();
+  money->cash = 7000;
+  int storedCash = -1;
+  bool storedItem = true;
+  log->atMoneyRecord = [&] {
+    tw.SimulateKill();  // whatever was saved before the wallet's own save
+    storedCash = Prefs::GetInt("cash");
+    storedItem = Prefs::GetInt("beanie") == 1 || Prefs::GetInt("beret") == 1;
+  };
+  shop->UnlockRandomBronze(0);
+  EXPECT_EQ(storedCash, 7000);
+  EXPECT_FALSE(storedItem);
+}
+
+TEST_F(SkinShopTest, EachActionSavesOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int writes;
+  };
+  const Case cases[] = {
+      {"opening with nothing stored", [this] { Open(); }, 1},
+      {"opening again", [this] { Open(); }, 0},
+      {"an equip tap", [this] { CellOf("beanie")->skinButton()->onClick.Invoke(); }, 1},
+      {"the free unlock", [this] { shop->UnlockEquipment(std::string("hair")); }, 1},
+      {"a bought unlock", [this] { shop->UnlockEquipment(ItemOf("van01")); }, 1},
+      {"a random buy", [this] { shop->UnlockRandomBronze(0); }, 1},
+  };
+  Prefs::SetInt("beanie", 1);
+  money->cash = 9000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = tw->prefs().writes();
+    c.act();
+    EXPECT_EQ(tw->prefs().writes() - before, c.writes);
+  }
+  EXPECT_EQ(Equipped(EquipmentType::Hat), "beret");
+  EXPECT_EQ(Equipped(EquipmentType::Vehicle), "van01");
+  EXPECT_EQ(money->cash, 6000);
 }
 
 TEST_F(SkinShopTest, ASilverWithExactlyItsPriceLeavesNoCash) {

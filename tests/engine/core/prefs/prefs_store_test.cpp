@@ -205,11 +205,13 @@ TEST_F(PrefsStoreTest, SaveWritesOnlyWhenSomethingChanged) {
   EXPECT_FALSE(store.dirty());
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(fs::exists(path_));
+  EXPECT_EQ(store.writes(), 1);
 
   // ...while any real change does.
   store.SetInt("x", 2);
   EXPECT_TRUE(store.Save());
   EXPECT_TRUE(fs::exists(path_));
+  EXPECT_EQ(store.writes(), 2);
 }
 
 TEST_F(PrefsStoreTest, FailedSaveReturnsFalseLogsAndKeepsTheOldFile) {
@@ -225,6 +227,7 @@ TEST_F(PrefsStoreTest, FailedSaveReturnsFalseLogsAndKeepsTheOldFile) {
   EXPECT_TRUE(log_.Contains(path_.string(), LogLevel::Error));
   EXPECT_EQ(ReadFile(path_), before);
   EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(store.writes(), 1);  // a failed save wrote nothing
 
   // The change is still pending and goes out once the obstacle is gone.
   fs::remove(dir_ / "prefs.json.tmp");
@@ -409,6 +412,7 @@ TEST_F(PrefsStoreTest, InMemorySimulateKillRestoresTheLastSave) {
   EXPECT_FALSE(store.HasKey("new"));
   EXPECT_FALSE(store.dirty());
   EXPECT_TRUE(FolderContents(dir_).empty());  // in memory never touches the disk
+  EXPECT_EQ(store.writes(), 1);
 
   store.DeleteAll();
   EXPECT_TRUE(store.Save());
