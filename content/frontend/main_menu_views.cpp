@@ -29,16 +29,11 @@ const Color kPanelColor{0.97f, 0.95f, 0.9f, 1};
 const Color kBarColor{0.14f, 0.2f, 0.3f, 0.6f};  // the map shows through
 
 Button* ButtonOn(Transform* parent, const std::string& name, Vector2 at, const std::string& caption, Vector2 size) {
-  GameObject* go = ui::ButtonObject(name, parent, at, caption, size);
-  go->GetComponentInChildren<Text>()->fontSize = 44;
-  return go->GetComponent<Button>();
+  return ui::CaptionedButton(name, parent, at, caption, size, 44);
 }
 
 Text* Caption(Transform* parent, const std::string& name, Vector2 at, const std::string& text, float size, Color color) {
-  Text* label = ui::Label(name, parent, at, {900, size * 1.6f}, size);
-  label->SetText(text);
-  label->SetColor(color);
-  return label;
+  return ui::TextLabel(name, parent, at, {900, size * 1.6f}, size, text, color);
 }
 
 // A full-screen view object, tagged for its animation.

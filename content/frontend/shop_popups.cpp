@@ -33,16 +33,11 @@ const Color kBought{0.55f, 0.55f, 0.58f, 1};
 
 Text* Line(Transform* parent, const std::string& name, Vector2 at, const std::string& text, float size, Color color,
            Vector2 box = {820, 0}) {
-  Text* label = ui::Label(name, parent, at, {box.x, box.y > 0 ? box.y : size * 1.6f}, size);
-  label->SetText(text);
-  label->SetColor(color);
-  return label;
+  return ui::TextLabel(name, parent, at, {box.x, box.y > 0 ? box.y : size * 1.6f}, size, text, color);
 }
 
 Button* Plain(Transform* parent, const std::string& name, Vector2 at, const std::string& caption, Vector2 size) {
-  GameObject* go = ui::ButtonObject(name, parent, at, caption, size);
-  go->GetComponentInChildren<Text>()->fontSize = 44;
-  return go->GetComponent<Button>();
+  return ui::CaptionedButton(name, parent, at, caption, size, 44);
 }
 
 // A button face: a rounded bar, a sale ribbon across its corner, or the greyed "bought" look with

@@ -51,18 +51,14 @@ const Vector2 kWindowSize{1000, 560};
 
 Text* Caption(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text, float fontSize,
               Color color) {
-  Text* label = ui::Label(name, parent, at, size, fontSize);
-  label->SetText(text);
-  label->SetColor(color);
+  Text* label = ui::TextLabel(name, parent, at, size, fontSize, text, color);
   label->raycastTarget = false;
   return label;
 }
 
 Button* MakeButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& caption,
                    float fontSize = 40) {
-  GameObject* go = ui::ButtonObject(name, parent, at, caption, size);
-  go->GetComponentInChildren<Text>(true)->fontSize = fontSize;  // the page is built inactive
-  return go->GetComponent<Button>();
+  return ui::CaptionedButton(name, parent, at, caption, size, fontSize);  // the page is built inactive
 }
 
 Image* Quiet(Image* image) {

@@ -76,9 +76,7 @@ Image* Picture(const std::string& name, Transform* parent, SpritePtr sprite, Vec
 
 Text* Caption(const std::string& name, Transform* parent, const std::string& text, Vector2 position, Vector2 size,
               float fontSize, Color color) {
-  Text* label = ui::Label(name, parent, position, size, fontSize);
-  label->SetText(text);
-  label->SetColor(color);
+  Text* label = ui::TextLabel(name, parent, position, size, fontSize, text, color);
   label->alignment = TextAnchor::MiddleCenter;
   label->raycastTarget = false;
   return label;

@@ -55,4 +55,19 @@ GameObject* ButtonObject(const std::string& name, Transform* parent, Vector2 pos
   return image->gameObject();
 }
 
+Text* TextLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize,
+                const std::string& text, Color color) {
+  Text* label = Label(name, parent, position, size, fontSize);
+  label->SetText(text);
+  label->SetColor(color);
+  return label;
+}
+
+Button* CaptionedButton(const std::string& name, Transform* parent, Vector2 position, const std::string& caption,
+                        Vector2 size, float fontSize) {
+  GameObject* go = ButtonObject(name, parent, position, caption, size);
+  go->GetComponentInChildren<Text>(true)->fontSize = fontSize;
+  return go->GetComponent<Button>();
+}
+
 }  // namespace content::ui

@@ -24,8 +24,14 @@ engine::RectTransform* Stretch(GameObject* go);
 engine::Image* Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color);
 // A dark centred label.
 engine::Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize);
+// A label already showing `text` in `color`.
+engine::Text* TextLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize,
+                        const std::string& text, Color color);
 // A green button with a white caption; its Button is on the returned object.
 GameObject* ButtonObject(const std::string& name, Transform* parent, Vector2 position, const std::string& caption,
                          Vector2 size = {260, 90});
+// ButtonObject's Button with its caption at `fontSize` (the parent may still be inactive).
+engine::Button* CaptionedButton(const std::string& name, Transform* parent, Vector2 position,
+                                const std::string& caption, Vector2 size, float fontSize);
 
 }  // namespace content::ui
