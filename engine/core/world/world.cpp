@@ -241,16 +241,27 @@ void World::RefreshBehaviour(Behaviour& b) {
 void World::RefreshLifecycle(GameObject& root) {
   if (!root.scene() || !root.scene()->lifecycleEnabled() || root.isBeingDestroyed()) return;
   Ref<GameObject> self(&root);
-  // Callbacks may add, remove or destroy components and children: walk snapshots.
-  std::vector<Ref<Component>> snapshot;
-  snapshot.reserve(root.components().size());
+  // Callbacks may add, remove or destroy components and children, and refresh other objects
+  // (a nested call takes the next level's scratch): walk snapshots.
+  if (lifecycleDepth_ == lifecycleScratch_.size()) lifecycleScratch_.push_back(std::make_unique<LifecycleScratch>());
+  LifecycleScratch& scratch = *lifecycleScratch_[lifecycleDepth_];
+  ++lifecycleDepth_;
+  struct Leave {
+    size_t& depth;
+    LifecycleScratch& scratch;
+    ~Leave() {
+      scratch.components.clear();
+      scratch.children.clear();
+      --depth;
+    }
+  } leave{lifecycleDepth_, scratch};
+  auto& snapshot = scratch.components;
   for (auto& c : root.components()) snapshot.emplace_back(c.get());
   for (auto& ref : snapshot) {
     if (auto* b = dynamic_cast<Behaviour*>(ref.get())) RefreshBehaviour(*b);
     if (!self) return;
   }
-  std::vector<Ref<GameObject>> children;
-  children.reserve(root.children().size());
+  auto& children = scratch.children;
   for (auto& c : root.children()) children.emplace_back(c.get());
   for (auto& child : children) {
     if (child && child->parent() == &root) RefreshLifecycle(*child);

@@ -174,6 +174,14 @@ class World {
   std::vector<UpdateEntry> updateList_;
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;
   std::vector<Ref<Behaviour>> pendingStarts_;
+  // RefreshLifecycle's snapshots, one pair per nesting level, kept so that switching a pooled
+  // object off and on again allocates nothing once each level has been used.
+  struct LifecycleScratch {
+    std::vector<Ref<Component>> components;
+    std::vector<Ref<GameObject>> children;
+  };
+  std::vector<std::unique_ptr<LifecycleScratch>> lifecycleScratch_;
+  size_t lifecycleDepth_ = 0;
   struct Doomed {
     ObjectHandle handle;
     Object* object;
