@@ -99,7 +99,15 @@ CoroutineRef CoroutineScheduler::Start(Behaviour* owner, Coroutine routine) {
   p.owner = owner;
   p.scheduler = this;
   active_.push_back(&p);
-  byId_.emplace(p.id, &p);
+  if (spareIds_.empty()) {
+    byId_.emplace(p.id, &p);
+  } else {
+    auto node = std::move(spareIds_.back());
+    spareIds_.pop_back();
+    node.key() = p.id;
+    node.mapped() = &p;
+    byId_.insert(std::move(node));
+  }
   if (owner) ++owner->coroutineCount_;
   CoroutineRef ref{p.id};
   Resume(&p);
@@ -127,7 +135,7 @@ void CoroutineScheduler::Finish(Promise* p) {
   if (p->finished) return;
   p->finished = true;
   needsCompact_ = true;
-  byId_.erase(p->id);
+  if (auto node = byId_.extract(p->id)) spareIds_.push_back(std::move(node));
   if (p->owner) --p->owner->coroutineCount_;
   Promise* waiter = p->waiter;
   p->waiter = nullptr;
@@ -193,9 +201,17 @@ void CoroutineScheduler::RunPass(CoroutinePass pass) {
 
 void CoroutineScheduler::Compact() {
   needsCompact_ = false;
-  auto keep = std::stable_partition(active_.begin(), active_.end(), [](Promise* p) { return !p->finished || p->running; });
-  scratch_.assign(keep, active_.end());
-  active_.erase(keep, active_.end());
+  // Kept routines slide down in order; the finished ones gather in scratch_ (both keep their
+  // storage, where a stable partition would take a buffer each time).
+  size_t kept = 0;
+  for (Promise* p : active_) {
+    if (!p->finished || p->running) {
+      active_[kept++] = p;
+    } else {
+      scratch_.push_back(p);
+    }
+  }
+  active_.resize(kept);
   for (Promise* p : scratch_) Coroutine::Handle::from_promise(*p).destroy();
   scratch_.clear();
 }

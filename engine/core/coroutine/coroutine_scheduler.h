@@ -43,6 +43,8 @@ class CoroutineScheduler {
   std::vector<Promise*> active_;  // start order; finished ones are removed by Compact
   std::vector<Promise*> scratch_;
   std::unordered_map<uint64_t, Promise*> byId_;
+  // Entries of finished routines, taken again by the next starts instead of new ones.
+  std::vector<std::unordered_map<uint64_t, Promise*>::node_type> spareIds_;
   uint64_t nextId_ = 1;
   uint64_t tick_ = 0;
   bool needsCompact_ = false;
