@@ -73,7 +73,7 @@ PhysicsScene::~PhysicsScene() {
 
 void PhysicsScene::Add(Collider& c) {
   if (c.proxy_) return;
-  auto p = std::make_unique<ColliderProxy>();
+  std::unique_ptr<ColliderProxy> p = NewColliderProxy();
   p->scene = this;
   p->collider = &c;
   p->go = c.gameObject();
@@ -91,8 +91,25 @@ void PhysicsScene::Remove(Collider& c) {
   contacts_.Forget(p->serial);
   DropFromBullet(*p);
   c.proxy_ = nullptr;
-  colliders_[p->slot].reset();
+  spareColliders_.push_back(std::move(colliders_[p->slot]));
   ++holes_;
+}
+
+std::unique_ptr<ColliderProxy> PhysicsScene::NewColliderProxy() {
+  if (spareColliders_.empty()) return std::make_unique<ColliderProxy>();
+  std::unique_ptr<ColliderProxy> p = std::move(spareColliders_.back());
+  spareColliders_.pop_back();
+  std::vector<const GameObject*> chain = std::move(p->chain);
+  ReceiverCache receivers = std::move(p->receivers);
+  ReceiverCache bodyReceivers = std::move(p->bodyReceivers);
+  *p = ColliderProxy{};
+  chain.clear();
+  receivers.Forget();
+  bodyReceivers.Forget();
+  p->chain = std::move(chain);
+  p->receivers = std::move(receivers);
+  p->bodyReceivers = std::move(bodyReceivers);
+  return p;
 }
 
 void PhysicsScene::CloseHoles() {
@@ -150,10 +167,10 @@ void PhysicsScene::Remove(Rigidbody& r) {
   std::erase(bodiesAdded_, b);
   // Another body on the same object, the first registered, takes its place in the lookup.
   if (auto it = bodyByObject_.find(b->go); it != bodyByObject_.end() && it->second == b) {
-    bodyByObject_.erase(it);
+    UnmapBody(it);
     for (auto& other : bodies_) {
       if (other.get() != b && other->go == b->go) {
-        bodyByObject_.emplace(b->go, other.get());
+        MapBody(b->go, other.get());
         break;
       }
     }
@@ -310,11 +327,11 @@ void PhysicsScene::SyncStructure() {
 void PhysicsScene::Reattach() {
   auto byDepth = [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); };
   if (reattachAll_) {
-    bodyByObject_.clear();
+    while (!bodyByObject_.empty()) UnmapBody(bodyByObject_.begin());
     for (auto& b : bodies_) {
       Chain(b->go, b->chain);
       b->attached = true;
-      bodyByObject_.emplace(b->go, b.get());
+      MapBody(b->go, b.get());
     }
     bodiesByDepth_.clear();
     for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
@@ -327,7 +344,7 @@ void PhysicsScene::Reattach() {
     for (BodyProxy* b : bodiesAdded_) {
       Chain(b->go, b->chain);
       b->attached = true;
-      bodyByObject_.emplace(b->go, b);
+      MapBody(b->go, b);
       bodiesByDepth_.push_back(b);
     }
     if (!bodiesAdded_.empty()) std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
@@ -339,6 +356,22 @@ void PhysicsScene::Reattach() {
   reattachAll_ = false;
   attaching_.clear();
   bodiesAdded_.clear();
+}
+
+void PhysicsScene::MapBody(const GameObject* go, BodyProxy* body) {
+  if (spareBodyEntries_.empty() || bodyByObject_.contains(go)) {
+    bodyByObject_.emplace(go, body);
+    return;
+  }
+  auto node = std::move(spareBodyEntries_.back());
+  spareBodyEntries_.pop_back();
+  node.key() = go;
+  node.mapped() = body;
+  bodyByObject_.insert(std::move(node));
+}
+
+void PhysicsScene::UnmapBody(std::unordered_map<const GameObject*, BodyProxy*>::iterator it) {
+  spareBodyEntries_.push_back(bodyByObject_.extract(it));
 }
 
 void PhysicsScene::AttachBelow(const GameObject& go) {

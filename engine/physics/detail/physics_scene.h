@@ -231,6 +231,14 @@ class PhysicsScene {
   std::vector<size_t> attaching_;
   std::vector<BodyProxy*> bodiesAdded_;  // since the last pass
   std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;
+  // Entries taken out of bodyByObject_, put back in for the next bodies instead of new ones.
+  std::vector<std::unordered_map<const GameObject*, BodyProxy*>::node_type> spareBodyEntries_;
+  // Records of removed colliders, handed to the next ones with their lists' storage, so that a
+  // pooled object switched off and on again does not allocate them anew.
+  std::vector<std::unique_ptr<ColliderProxy>> spareColliders_;
+  std::unique_ptr<ColliderProxy> NewColliderProxy();
+  void MapBody(const GameObject* go, BodyProxy* body);
+  void UnmapBody(std::unordered_map<const GameObject*, BodyProxy*>::iterator it);
   bool anyDirty_ = true;  // some proxy or joint waits to be built again
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows

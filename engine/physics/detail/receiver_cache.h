@@ -19,6 +19,8 @@ class ReceiverCache {
  public:
   // Appends the object's live behaviours to `out`.
   void Collect(const GameObject* go, std::vector<Ref<Behaviour>>& out);
+  // Looks up again at the next Collect, keeping the storage.
+  void Forget() { object_ = nullptr; }
 
  private:
   bool Matches(const GameObject* go) const;
