@@ -222,6 +222,37 @@ TEST(CoroutineTest, ARoutineMayStopItselfAndStartsRunToTheFirstWait) {
   EXPECT_EQ(tw->coroutines().runningCount(), 0u);
 }
 
+// Routines restarted as a pooled object comes and goes: each start is a new routine, stopping an
+// old one's ref touches none of the later ones, and the kept ones run on in start order.
+TEST(CoroutineTest, RestartedRoutinesKeepTheirOwnIdentityAndOrder) {
+  TestWorld tw;
+  std::vector<int> marks;
+  auto* keeper = GameObject::Create("keeper")->AddComponent<Runner>();
+  auto* pooled = GameObject::Create("pooled")->AddComponent<Runner>();
+  pooled->sink = &marks;
+  keeper->StartCoroutine(Forever(*keeper));
+  std::vector<CoroutineRef> refs;
+  for (int life = 0; life < 4; ++life) {
+    refs.push_back(pooled->StartCoroutine(Forever(*pooled)));
+    tw.Step();
+    pooled->gameObject()->SetActive(false);
+    tw.Step();
+    pooled->gameObject()->SetActive(true);
+  }
+  refs.push_back(pooled->StartCoroutine(Forever(*pooled)));
+  for (size_t i = 0; i < refs.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(refs[i], refs[j]);
+    EXPECT_EQ(tw->coroutines().IsRunning(refs[i]), i + 1 == refs.size()) << i;
+  }
+  pooled->StopCoroutine(refs.front());  // long gone: the live one goes on
+  const size_t before = marks.size();
+  const size_t keeperBefore = keeper->resumedAt.size();
+  tw.Step(2);
+  EXPECT_EQ(marks.size(), before + 2);
+  EXPECT_EQ(keeper->resumedAt.size(), keeperBefore + 2);
+  EXPECT_EQ(tw->coroutines().runningCount(), 2u);
+}
+
 TEST(CoroutineTest, StartingOnAnInactiveObjectFailsWithAnError) {
   TestWorld tw;
   auto* r = GameObject::Create("r")->AddComponent<Runner>();

@@ -94,6 +94,39 @@ TEST_F(LifecycleTest, ParentActivationEnablesAndDisablesActiveDescendantsOnly) {
   EXPECT_EQ(Take(), (Trace{"p.OnEnable", "c.OnEnable"}));
 }
 
+// An OnEnable that switches another tree on refreshes it in a nested walk; the outer walk then
+// goes on with its own remaining components and children, every time the pair is toggled.
+class SwitchOnEnable : public Behaviour {
+ public:
+  GameObject* other = nullptr;
+  void OnEnable() override {
+    if (other) other->SetActive(true);
+  }
+  void OnDisable() override {
+    if (other) other->SetActive(false);
+  }
+};
+
+TEST_F(LifecycleTest, EnableCallbackSwitchingAnotherTreeNestsAndTheOuterWalkGoesOn) {
+  TraceBehaviour* a = Make("a");
+  GameObject* root = a->gameObject();
+  a->gameObject()->AddComponent<SwitchOnEnable>();
+  a->gameObject()->AddComponent<TraceBehaviour>(&trace, "a2");
+  Make("a.child", a->transform());
+  TraceBehaviour* b = Make("b");
+  Make("b.child", b->transform());
+  root->SetActive(false);
+  b->gameObject()->SetActive(false);
+  root->GetComponent<SwitchOnEnable>()->other = b->gameObject();
+  Take();
+  for (int round = 0; round < 3; ++round) {
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Trace{"a.OnEnable", "b.OnEnable", "b.child.OnEnable", "a2.OnEnable", "a.child.OnEnable"}));
+    root->SetActive(false);
+    EXPECT_EQ(Take(), (Trace{"a.OnDisable", "b.OnDisable", "b.child.OnDisable", "a2.OnDisable", "a.child.OnDisable"}));
+  }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
   TraceBehaviour* p = Make("p");
   Make("c", p->transform());
