@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/run_identity.h"
-#include "bench/allocation_counter.h"
+#include "bench/frame_allocations.h"
 #include "content/content.h"
 #include "engine/backend/run/run_session.h"
 #include "engine/core/input/scripted_input.h"
@@ -58,24 +58,7 @@ void BM_RealLevel1Frame(benchmark::State& state) {
 
   constexpr float kFrameTime = 1.0f / 60.0f;
   for (int i = 0; i < kWarmUp; ++i) world.Frame(kFrameTime);
-  uint64_t allocations = 0;
-  int64_t framesAllocating = 0;
-  uint64_t worstFrame = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < kFrames; ++i) {
-      const uint64_t before = AllocationCount();
-      world.Frame(kFrameTime);
-      const uint64_t made = AllocationCount() - before;
-      allocations += made;
-      framesAllocating += made > 0;
-      worstFrame = std::max(worstFrame, made);
-    }
-  }
-  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
-  state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
-  state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
-  state.counters["worst_frame_allocations"] = static_cast<double>(worstFrame);
+  FrameAllocations::Measure(state, kFrames, [&] { world.Frame(kFrameTime); });
   session.Finish(world);
 }
 BENCHMARK(BM_RealLevel1Frame)->ArgName("play")->Arg(kIdle)->Arg(kHeld)->Arg(kRecorded)->Iterations(3)->Unit(benchmark::kMillisecond);

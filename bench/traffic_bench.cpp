@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bench/allocation_counter.h"
+#include "bench/frame_allocations.h"
 #include "content/content.h"
 #include "game/delivery/traffic/vehicle_traps_manager.h"
 #include "game/levels/flow/level_controller.h"
@@ -35,23 +35,11 @@ void BM_TrafficFrame(benchmark::State& state) {
   tw.Step(1200);
 
   constexpr int kFrames = 10000;
-  uint64_t allocations = 0;
-  int64_t framesAllocating = 0;
   size_t mostOut = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < kFrames; ++i) {
-      const uint64_t before = AllocationCount();
-      tw.Step();
-      const uint64_t made = AllocationCount() - before;
-      allocations += made;
-      framesAllocating += made > 0;
-      mostOut = std::max(mostOut, traffic->spawnedVehicles.size());
-    }
-  }
-  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
-  state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
-  state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames;
+  FrameAllocations::Measure(state, kFrames, [&] {
+    tw.Step();
+    mostOut = std::max(mostOut, traffic->spawnedVehicles.size());
+  });
   state.counters["most_cars_out"] = static_cast<double>(mostOut);
 }
 BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
