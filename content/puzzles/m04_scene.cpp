@@ -194,14 +194,9 @@ void BuildRobberScene(Scene&) {
   auto* whistle = s.manager->AddComponent<AudioSource>();
   whistle->SetClip(Resources::Load<AudioClip>(kStartWhistle));
   whistle->SetPlayOnAwake(false);
-  auto* startAnim = s.manager->AddComponent<game::m04_startAnim>();
-  startAnim->rect_hintBoard = s.hint;
+  auto* startAnim = StartAnimation<game::m04_startAnim>(s);
   startAnim->rect_barUI = bar->gameObject()->GetComponent<RectTransform>();
   startAnim->pos_barUI = kBarPlaying;
-  startAnim->rect_startBtn = s.startRect;
-  startAnim->text_startBtn = s.countdown;
-  startAnim->pos_startBtn = kStartPlaying;
-  startAnim->SetEnabled(false);
 
   auto* victory = s.manager->AddComponent<game::m04_victoryAnim>();
   victory->rect_Victory = s.victory;

@@ -179,12 +179,7 @@ void BuildRoadCrossingScene(Scene&) {
   particles->GetComponent<RectTransform>()->SetAnchoredPosition(kWalkerTo);
   rules->_effect = particles;
 
-  auto* start = s.manager->AddComponent<game::m05_startAnim>();
-  start->rect_hintBoard = s.hint;
-  start->rect_startBtn = s.startRect;
-  start->text_startBtn = s.countdown;
-  start->pos_startBtn = kStartPlaying;
-  start->SetEnabled(false);
+  StartAnimation<game::m05_startAnim>(s);
   ResultPresenters(s);
 
   s.start->onClick.Add([rules] { rules->_startGameButtonDown(); }, rules);

@@ -138,12 +138,7 @@ void BuildCatPawScene(Scene&) {
   rules->_timeToActiveRandomHand = 2;
   WinEffect(s);
 
-  auto* start = s.manager->AddComponent<game::m07_startAnim>();
-  start->rect_hintBoard = s.hint;
-  start->rect_startBtn = s.startRect;
-  start->text_startBtn = s.countdown;
-  start->pos_startBtn = kStartPlaying;
-  start->SetEnabled(false);
+  StartAnimation<game::m07_startAnim>(s);
   ResultPresenters(s);
 
   s.start->onClick.Add([rules] { rules->_startButtonDown(); }, rules);

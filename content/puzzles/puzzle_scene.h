@@ -70,6 +70,19 @@ void WinEffect(const PuzzleScene& s);
 // the rules enable them; m05 and m07 share them.
 void ResultPresenters(const PuzzleScene& s);
 
+// The start animation of m04, m05 or m07 (they share these fields) on the level manager's object,
+// wired to the hint board and the start button, disabled until the start button is pressed.
+template <class StartAnim>
+StartAnim* StartAnimation(const PuzzleScene& s) {
+  auto* start = s.manager->AddComponent<StartAnim>();
+  start->rect_hintBoard = s.hint;
+  start->rect_startBtn = s.startRect;
+  start->text_startBtn = s.countdown;
+  start->pos_startBtn = kStartPlaying;
+  start->SetEnabled(false);
+  return start;
+}
+
 // A particle system that plays once for 2 s when asked, on a new UI object under `parent`.
 engine::ParticleSystem* OneShotParticles(const std::string& name, engine::Transform* parent);
 
