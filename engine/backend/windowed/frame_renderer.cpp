@@ -22,23 +22,31 @@ constexpr int kSweepEvery = 120;  // frames between freeing the GPU copies of de
 
 struct FrameRenderer::Parts {
   explicit Parts(const RenderSettings& settings)
-      : lit(kLitVertexShader, kLitFragmentShader),
-        unlit(kUnlitVertexShader, kUnlitFragmentShader),
+      : unlit(kUnlitVertexShader, kUnlitFragmentShader),
         depth(kDepthVertexShader, kDepthFragmentShader),
         shadows(settings.largestShadowMap) {
+    WorldPass::Programs programs{{}, &unlit, &depth, 0};
+    for (int mode = 0; mode < 3; ++mode) {
+      for (int textured = 0; textured < 2; ++textured) {
+        auto& program = lit[mode][textured];
+        program = std::make_unique<GlProgram>(LitSource(kLitVertexShader, textured, mode),
+                                              LitSource(kLitFragmentShader, textured, mode));
+        programs.lit[mode][textured] = program.get();
+      }
+    }
     glGenSamplers(1, &spriteSampler);
     // Not every texture it meets has mipmaps (the font atlas has none).
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    world = std::make_unique<WorldPass>(textures, meshes, batch, shadows,
-                                        WorldPass::Programs{&lit, &unlit, &depth, spriteSampler});
+    programs.spriteSampler = spriteSampler;
+    world = std::make_unique<WorldPass>(textures, meshes, batch, shadows, programs);
     ui = std::make_unique<UiPass>(textures, fonts, batch);
   }
   ~Parts() { glDeleteSamplers(1, &spriteSampler); }
 
-  GlProgram lit;
+  std::unique_ptr<GlProgram> lit[3][2];  // by shadow mode, then textured
   GlProgram unlit;
   GlProgram depth;
   TextureCache textures;
@@ -55,7 +63,11 @@ struct FrameRenderer::Parts {
 
 FrameRenderer::FrameRenderer(RenderSettings settings) : settings_(settings) {
   parts_ = std::make_unique<Parts>(settings_);
-  for (const GlProgram* p : {&parts_->lit, &parts_->unlit, &parts_->depth}) {
+  std::vector<const GlProgram*> programs{&parts_->unlit, &parts_->depth};
+  for (const auto& mode : parts_->lit) {
+    for (const auto& program : mode) programs.push_back(program.get());
+  }
+  for (const GlProgram* p : programs) {
     if (!p->valid()) error_ += p->error();
   }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "engine/backend/windowed/gl_program.h"
 #include "engine/core/math/vector3.h"
 
 namespace engine {
@@ -105,8 +106,13 @@ void InstanceBatch::Upload() {
 
 void InstanceBatch::Draw(const Run& run, const Texturing* texturing) {
   if (texturing) {
-    glBindTexture(GL_TEXTURE_2D, run.key.texture);
-    glUniform1i(texturing->texturedUniform, run.key.texture != texturing->plain);
+    const bool textured = run.key.texture != texturing->plain;
+    const GlProgram* program = textured ? texturing->textured : texturing->untextured;
+    if (program != inUse_) {
+      program->Use();
+      inUse_ = program;
+    }
+    if (textured) glBindTexture(GL_TEXTURE_2D, run.key.texture);
   }
   glFrontFace(run.key.mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(run.key.vao);
@@ -126,6 +132,7 @@ void InstanceBatch::Draw(const Run& run, const Texturing* texturing) {
 }
 
 void InstanceBatch::DrawGroups(const Texturing* texturing) {
+  inUse_ = nullptr;
   for (const Run& run : groups_) Draw(run, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);
@@ -133,6 +140,7 @@ void InstanceBatch::DrawGroups(const Texturing* texturing) {
 
 void InstanceBatch::DrawSingle(size_t handle, const Texturing* texturing) {
   if (handle >= singles_.size()) return;
+  inUse_ = nullptr;
   Draw({singles_[handle].key, singlesFirst_ + handle, 1}, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);

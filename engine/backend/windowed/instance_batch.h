@@ -15,6 +15,8 @@ namespace engine {
 //
 // A pass: Clear, Add the grouped draws and AddSingle the ones that must keep their own place
 // (translucent meshes drawn back to front), Upload, then DrawGroups and DrawSingle as wanted.
+class GlProgram;
+
 class InstanceBatch {
  public:
   struct Key {
@@ -36,13 +38,15 @@ class InstanceBatch {
   size_t AddSingle(const Key& key, const Matrix4x4& model, Color tint);
   // Orders the grouped draws by key and writes every instance to the GPU.
   void Upload();
-  // What a draw tells the program of its texture.
+  // The programs for draws with and without a texture of their own (other than `plain`).
   struct Texturing {
-    GLint texturedUniform = -1;  // set to whether the texture is other than `plain`
+    const GlProgram* untextured = nullptr;
+    const GlProgram* textured = nullptr;
     GLuint plain = 0;
   };
-  // Binds each group's texture on the active unit (with `texturing`; without, binds none), sets
-  // the winding and draws it. Leaves no vertex array bound and the winding clockwise.
+  // Binds each group's texture on the active unit and its program (with `texturing`; without,
+  // binds none and keeps the program in use), sets the winding and draws it. Leaves no vertex
+  // array bound and the winding clockwise.
   void DrawGroups(const Texturing* texturing);
   void DrawSingle(size_t handle, const Texturing* texturing);
 
@@ -77,6 +81,7 @@ class InstanceBatch {
   GLuint buffer_ = 0;
   size_t capacity_ = 0;
   int drawCalls_ = 0;
+  const GlProgram* inUse_ = nullptr;  // of the draws since the last DrawGroups or DrawSingle began
 };
 
 }  // namespace engine

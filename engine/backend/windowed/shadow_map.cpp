@@ -21,6 +21,13 @@ constexpr float kCasterReach = 150.0f;  // how far up-light casters are looked f
 ShadowMap::ShadowMap(int size) {
   glGenTextures(1, &texture_);
   glGenFramebuffers(1, &framebuffer_);
+  glGenSamplers(1, &hardSampler_);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glSamplerParameteri(hardSampler_, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   Resize(size);
 }
 
@@ -60,6 +67,7 @@ int ShadowMap::SizeFor(int width, int height, int largest) {
 }
 
 ShadowMap::~ShadowMap() {
+  glDeleteSamplers(1, &hardSampler_);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);
 }

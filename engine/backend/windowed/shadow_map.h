@@ -36,6 +36,9 @@ class ShadowMap {
               MeshCache& meshes, const GlProgram& depth);
 
   GLuint texture() const { return texture_; }
+  // Bound over the texture for hard shadows: the same comparison, nearest texel only (the
+  // texture's own filtering compares four texels and blends them, for soft ones).
+  GLuint hardSampler() const { return hardSampler_; }
   int size() const { return size_; }
   const Matrix4x4& lightViewProjection() const { return viewProjection_; }
   // World units one texel covers.
@@ -47,6 +50,7 @@ class ShadowMap {
   int size_ = 0;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
+  GLuint hardSampler_ = 0;
   Matrix4x4 viewProjection_;
   float worldTexel_ = 0;
   bool SameAsDrawn() const;

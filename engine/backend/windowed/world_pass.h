@@ -36,7 +36,7 @@ struct WorldLook {
 class WorldPass {
  public:
   struct Programs {
-    const GlProgram* lit;
+    const GlProgram* lit[3][2];  // by shadow mode (none, hard, soft), then textured
     const GlProgram* unlit;
     const GlProgram* depth;
     GLuint spriteSampler;  // clamps, for everything drawn through the batch
@@ -53,7 +53,9 @@ class WorldPass {
   struct Translucent;
   void DrawCamera(const Camera& camera, const SceneContents& scene, float gameTime, int width, int height,
                   const WorldLook& look, bool shadowed);
-  void UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed);
+  // Sets up the lit programs for the camera and the scene's light; puts the untextured one in use.
+  InstanceBatch::Texturing UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look,
+                                  bool shadowed);
   void AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime);
 
   TextureCache& textures_;
