@@ -11,6 +11,7 @@
 #include "engine/core/object/transform.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/light/light.h"
+#include "engine/render/renderer/renderer.h"
 
 namespace engine {
 
@@ -97,10 +98,23 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   const Matrix4x4 view = Matrix4x4::Translate({0, 0, -z0}) * rotation;
   viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, hi.z - z0) * view;
 
+  // A caster whose bounds miss the light's box casts onto nothing in view: skipping it spares the
+  // vertex work of the whole level's meshes.
+  const auto inBox = [&](const Bounds& b) {
+    const Vector3 c = rotation.MultiplyPoint3x4(b.center);
+    Vector3 e;
+    for (int row = 0; row < 3; ++row) {
+      e[row] = std::abs(rotation(row, 0)) * b.extents.x + std::abs(rotation(row, 1)) * b.extents.y +
+               std::abs(rotation(row, 2)) * b.extents.z;
+    }
+    return c.x + e.x >= x0 && c.x - e.x <= x0 + extent && c.y + e.y >= y0 && c.y - e.y <= y0 + extent &&
+           c.z + e.z >= z0 && c.z - e.z <= hi.z;
+  };
   casters_.Clear();
   now_.clear();
   for (const MeshItem& item : casters) {
     if (item.material && item.material->color().a < 0.5f) continue;
+    if (item.renderer && !inBox(item.renderer->bounds())) continue;
     const MeshCache::Entry mesh = meshes.Get(item.mesh);
     if (!mesh.indexCount) continue;
     casters_.Add({mesh.vao, mesh.indexCount, 0}, item.model, Color::white());
