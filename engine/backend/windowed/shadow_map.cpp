@@ -47,6 +47,17 @@ void Match(const List& a, const List& b, Both both, OnlyA onlyA) {
   }
 }
 
+// A depth comparison lookup, through a texture's or a sampler's own setter.
+template <typename Set>
+void SetComparison(GLint filter, Set set) {
+  set(GL_TEXTURE_MIN_FILTER, filter);
+  set(GL_TEXTURE_MAG_FILTER, filter);
+  set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  set(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  set(GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+}
+
 }  // namespace
 
 void ShadowMap::MakeTarget(Target& target, int size) {
@@ -54,12 +65,7 @@ void ShadowMap::MakeTarget(Target& target, int size) {
   if (!target.framebuffer) glGenFramebuffers(1, &target.framebuffer);
   glBindTexture(GL_TEXTURE_2D, target.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  SetComparison(GL_LINEAR, [](GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); });
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
   glDrawBuffer(GL_NONE);
@@ -69,12 +75,7 @@ void ShadowMap::MakeTarget(Target& target, int size) {
 
 ShadowMap::ShadowMap(int size) {
   glGenSamplers(1, &hardSampler_);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glSamplerParameteri(hardSampler_, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  SetComparison(GL_NEAREST, [this](GLenum name, GLint value) { glSamplerParameteri(hardSampler_, name, value); });
   Resize(size);
 }
 
