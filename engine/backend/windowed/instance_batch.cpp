@@ -88,10 +88,11 @@ void InstanceBatch::Upload() {
   groups_.clear();
   for (size_t i : order_) {
     const Pending& p = grouped_[i];
-    if (groups_.empty() || !Same(groups_.back().key, p.key)) groups_.push_back({p.key, uploaded_.size(), 0});
+    if (groups_.empty() || !Same(groups_.back().key, p.key)) groups_.push_back({p.key, uploaded_.size(), 0, p.order});
     ++groups_.back().count;
     uploaded_.push_back(p.instance);
   }
+  std::stable_sort(groups_.begin(), groups_.end(), [](const Run& a, const Run& b) { return a.order < b.order; });
   singlesFirst_ = uploaded_.size();
   for (const Pending& p : singles_) uploaded_.push_back(p.instance);
   if (uploaded_.empty()) return;

@@ -32,11 +32,12 @@ class InstanceBatch {
   InstanceBatch& operator=(const InstanceBatch&) = delete;
 
   void Clear();
-  // Within a group, lower `order` draws first (near to far lets the depth test skip hidden work).
+  // Lower `order` draws first, within a group and across groups by their lowest (near to far lets
+  // the depth test skip hidden work).
   void Add(const Key& key, const Matrix4x4& model, Color tint, float order = 0);
   // A draw of its own; the returned handle names it to DrawSingle.
   size_t AddSingle(const Key& key, const Matrix4x4& model, Color tint);
-  // Orders the grouped draws by key and writes every instance to the GPU.
+  // Orders the grouped draws by key and order and writes every instance to the GPU.
   void Upload();
   // The programs for draws with and without a texture of their own (other than `plain`).
   struct Texturing {
@@ -68,6 +69,7 @@ class InstanceBatch {
     Key key;
     size_t first;  // in the uploaded instances
     GLsizei count;
+    float order = 0;  // the lowest of its draws
   };
   static Pending Make(const Key& key, const Matrix4x4& model, Color tint);
   void Draw(const Run& run, const Texturing* texturing);
