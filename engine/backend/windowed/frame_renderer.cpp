@@ -93,6 +93,7 @@ void FrameRenderer::Render(World& world) {
   if (!ok()) return;
 
   CollectScene(world, p.scene);
+  p.ui->BeginFrame(world, w, h);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   // The UI: screen pixels, no depth, blended in drawing order.
@@ -114,8 +115,10 @@ void FrameRenderer::Render(World& world) {
     glDisable(GL_BLEND);
   };
   // Canvases drawn by a camera go right after its 3D view, under the cameras of higher depth.
+  // A full-screen view's opaque backdrop hides the cameras' views under it.
   p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
-                [&](const Camera& camera) { drawUi(&camera); });
+                [&](const Camera& camera) { drawUi(&camera); },
+                [&](const Camera* camera) { return p.ui->Covers(camera); });
   drawUi(nullptr);
   p.ui->EndFrame();
 

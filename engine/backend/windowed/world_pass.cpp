@@ -73,14 +73,31 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
 void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-                     const std::function<void(const Camera&)>& afterCamera) {
+                     const std::function<void(const Camera&)>& afterCamera,
+                     const std::function<bool(const Camera*)>& covered) {
   drawCalls_ = 0;
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return;
 
+  // The cameras from `first` on are drawn; the view of `first` itself too unless its own canvases
+  // cover it.
+  size_t first = 0;
+  bool firstViewShown = true;
+  if (covered && covered(nullptr)) {
+    first = cameras.size();
+  } else if (covered) {
+    for (size_t i = cameras.size(); i-- > 0;) {
+      if (!covered(cameras[i])) continue;
+      first = i;
+      firstViewShown = false;
+      break;
+    }
+  }
+  const bool anyView = first + (firstViewShown ? 0 : 1) < cameras.size();
+
   bool shadowed = false;
-  if (scene.sun && scene.sun->shadows() != LightShadows::None && scene.sun->shadowStrength() > 0) {
+  if (anyView && scene.sun && scene.sun->shadows() != LightShadows::None && scene.sun->shadowStrength() > 0) {
     const Camera* main = Camera::main();
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
@@ -90,10 +107,13 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     shadowed = true;
   }
-  for (const Camera* camera : cameras) {
-    instances_.Clear();
-    DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
-    drawCalls_ += instances_.drawCalls();
+  for (size_t i = first; i < cameras.size(); ++i) {
+    const Camera* camera = cameras[i];
+    if (i != first || firstViewShown) {
+      instances_.Clear();
+      DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
+      drawCalls_ += instances_.drawCalls();
+    }
     if (!afterCamera) continue;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);

@@ -32,7 +32,9 @@ struct WorldLook {
 // texture. A renderer is drawn by a camera whose culling mask holds its layer and whose view
 // volume its bounds meet. Without a directional light meshes show their colours unlit. After each
 // camera, `afterCamera` (when given) draws what goes with it, such as the canvases that camera
-// renders, so that cameras of higher depth draw over them.
+// renders, so that cameras of higher depth draw over them. `covered(camera)` (when given) says
+// whether what goes with that camera (none: with no camera, after them all) covers the whole
+// screen: the views drawn before it are then skipped.
 class WorldPass {
  public:
   struct Programs {
@@ -45,7 +47,8 @@ class WorldPass {
   ~WorldPass();
 
   void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-            const std::function<void(const Camera&)>& afterCamera = {});
+            const std::function<void(const Camera&)>& afterCamera = {},
+            const std::function<bool(const Camera*)>& covered = {});
   // Mesh draw calls of the last Draw, shadow pass included.
   int drawCalls() const { return drawCalls_; }
 
