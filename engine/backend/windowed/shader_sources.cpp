@@ -16,12 +16,12 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
 out vec3 vNormal;
-out vec4 vTint;
+flat out vec4 vTint;  // one per instance: not interpolated
 #if TEXTURED
 out vec2 vUV;
 #endif
 #if SHADOW
-out vec4 vShadowPosition;
+out vec3 vShadowPosition;  // the light's projection is orthographic: no divide
 #endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -33,7 +33,7 @@ void main() {
 #endif
 #if SHADOW
   // Looked up a little off the surface, against acne on faces turned from the light.
-  vShadowPosition = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+  vShadowPosition = (uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
   gl_Position = uViewProj * world;
 }
@@ -41,7 +41,7 @@ void main() {
 
 const char* const kLitFragmentShader = R"(
 in vec3 vNormal;
-in vec4 vTint;
+flat in vec4 vTint;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,13 +50,13 @@ in vec2 vUV;
 uniform sampler2D uTexture;
 #endif
 #if SHADOW
-in vec4 vShadowPosition;
+in vec3 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 // Both sides of a branch run on a software rasteriser, so the lookups are made everywhere and the
 // result is chosen after.
 float Lit() {
-  vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+  vec3 p = vShadowPosition;
   // One tap: the comparison sampler filters hard shadows to nearest texel, soft ones across four.
   float s = texture(uShadowMap, p);
   bool outside = p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0;
