@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "engine/backend/windowed/gl_program.h"
 #include "engine/backend/windowed/mesh_cache.h"
@@ -149,25 +150,34 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   const Matrix4x4 view = Matrix4x4::Translate({0, 0, -z0}) * rotation;
   viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, hi.z - z0) * view;
 
-  // A caster whose bounds miss the light's box casts onto nothing in view: skipping it spares the
-  // vertex work of the whole level's meshes.
-  const auto inBox = [&](const Bounds& b) {
+  // The texels a caster's bounds fall on, with a texel to spare; none when they miss the light's
+  // box: it casts onto nothing in view, and skipping it spares the vertex work of the whole level.
+  const TexelRect whole{0, 0, size_, size_};
+  const auto footprint = [&](const Bounds& b) -> std::optional<TexelRect> {
     const Vector3 c = rotation.MultiplyPoint3x4(b.center);
     Vector3 e;
     for (int row = 0; row < 3; ++row) {
       e[row] = std::abs(rotation(row, 0)) * b.extents.x + std::abs(rotation(row, 1)) * b.extents.y +
                std::abs(rotation(row, 2)) * b.extents.z;
     }
-    return c.x + e.x >= x0 && c.x - e.x <= x0 + extent && c.y + e.y >= y0 && c.y - e.y <= y0 + extent &&
-           c.z + e.z >= z0 && c.z - e.z <= hi.z;
+    if (c.x + e.x < x0 || c.x - e.x > x0 + extent || c.y + e.y < y0 || c.y - e.y > y0 + extent || c.z + e.z < z0 ||
+        c.z - e.z > hi.z) {
+      return std::nullopt;
+    }
+    const auto texel = [&](float v, float origin, int more) {
+      return std::clamp(static_cast<int>(std::floor((v - origin) / worldTexel_)) + more, 0, size_);
+    };
+    return TexelRect{texel(c.x - e.x, x0, -1), texel(c.y - e.y, y0, -1), texel(c.x + e.x, x0, 2),
+                     texel(c.y + e.y, y0, 2)};
   };
   now_.clear();
   for (const MeshItem& item : casters) {
     if (item.material && item.material->color().a < 0.5f) continue;
-    if (item.renderer && !inBox(item.renderer->bounds())) continue;
+    const std::optional<TexelRect> area = item.renderer ? footprint(item.renderer->bounds()) : whole;
+    if (!area) continue;
     const MeshCache::Entry mesh = meshes.Get(item.mesh);
     if (!mesh.indexCount) continue;
-    now_.push_back({item.renderer, mesh.serial, {mesh.vao, mesh.indexCount, 0}, item.model});
+    now_.push_back({item.renderer, mesh.serial, {mesh.vao, mesh.indexCount, 0}, item.model, *area});
   }
   std::stable_sort(now_.begin(), now_.end(),
                    [](const Caster& a, const Caster& b) { return std::less<const void*>()(a.renderer, b.renderer); });
@@ -196,10 +206,20 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
     Match(now_, stillCasters_, [&](const Caster& a, const Caster& b) { if (!SameCaster(a, b)) moving_.push_back(a); },
           [&](const Caster& a) { moving_.push_back(a); });
     if (!mainValid_ || !SameCasters(moving_, movingDrawn_)) {
+      // Back to the still depth where the moving casters were drawn (everywhere when the depth
+      // holds something else), then the moving casters where they are now.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, main_.framebuffer);
       glDisable(GL_SCISSOR_TEST);
-      glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+      const auto restore = [](const TexelRect& r) {
+        if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
+        glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+      };
+      if (mainValid_) {
+        for (const Caster& c : movingDrawn_) restore(c.area);
+      } else {
+        restore(whole);
+      }
       Draw(main_, moving_, false, depth);
       movingDrawn_.swap(moving_);
       mainValid_ = true;

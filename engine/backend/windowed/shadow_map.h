@@ -18,7 +18,8 @@ struct MeshItem;
 // the part of the camera's view volume nearer than `distance` (everything up-light of that part
 // casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves.
 // While the light view stays put, the casters that stood still are drawn once into a depth of
-// their own; a frame then copies that and draws only the casters that moved since, and a frame
+// their own; a frame then copies that back where the moving casters were and draws them where they
+// are (a copy of the whole depth when it held something else), and a frame
 // whose casters are all where they were keeps the last depth.
 class ShadowMap {
  public:
@@ -49,11 +50,15 @@ class ShadowMap {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  struct TexelRect {
+    int x0, y0, x1, y1;  // x1 and y1 past the last
+  };
   struct Caster {
     const void* renderer;
     uint64_t mesh;
     InstanceBatch::Key key;
     Matrix4x4 model;
+    TexelRect area;  // what its depth can cover
   };
   using Casters = std::vector<Caster>;
   struct Target {
