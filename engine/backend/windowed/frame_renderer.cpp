@@ -119,6 +119,9 @@ void FrameRenderer::Render(World& world) {
   p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
                 [&](const Camera& camera) { drawUi(&camera); },
                 [&](const Camera* camera) { return p.ui->Covers(camera); });
+  // Starts the drawing of the views so far (a software rasteriser's threads draw them meanwhile)
+  // while the overlay is gathered.
+  glFlush();
   drawUi(nullptr);
   p.ui->EndFrame();
 
