@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/delivery/road/map.h"
+#include "game/delivery/traffic/vehicle_trap_sensor.h"
 #include "game/delivery/run/delivery_map_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 
@@ -25,6 +26,7 @@ void VehicleTrapsManager::_GameplaySetup() {
   const size_t cars = parkedVehicles.size() + unusedVehicles.size() + spawnedVehicles.size() + static_cast<size_t>(std::max(spawnLimit, 0));
   unusedVehicles.reserve(cars);
   spawnedVehicles.reserve(cars);
+  sensors_.reserve(sensors_.size() + GetComponentsInChildren<VehicleTrapSensor>(true).size());
   if (const DeliveryMapManager* maps = DeliveryMapManager::Instance(); maps && maps->spawnedMap) {
     const LaneExtent most = LargestLane(maps->spawnedMap->wayDetectors);
     for (const Ref<VehicleTrap>& car : unusedVehicles) {
@@ -112,6 +114,27 @@ void VehicleTrapsManager::_SpawnVehicle() {
   if (VehicleTrap* car = copy ? copy->GetComponent<VehicleTrap>() : nullptr) {
     car->curWayID = selectedWay->wayID;
     spawnedVehicles.emplace_back(car);
+  }
+}
+
+void VehicleTrapsManager::OnEnable() { StartCoroutine(SweepSensorsEachFrame()); }
+
+void VehicleTrapsManager::AddSensor(VehicleTrapSensor* sensor) {
+  if (sensor && std::none_of(sensors_.begin(), sensors_.end(), [sensor](const Ref<VehicleTrapSensor>& s) { return s.get() == sensor; })) {
+    sensors_.emplace_back(sensor);
+  }
+}
+
+void VehicleTrapsManager::RemoveSensor(const VehicleTrapSensor* sensor) {
+  std::erase_if(sensors_, [sensor](const Ref<VehicleTrapSensor>& s) { return !s || s.get() == sensor; });
+}
+
+Coroutine VehicleTrapsManager::SweepSensorsEachFrame() {
+  for (;;) {
+    co_await WaitForEndOfFrame{};
+    for (size_t i = 0; i < sensors_.size(); ++i) {
+      if (sensors_[i]) sensors_[i]->ForgetGoneMarkers();
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class VehicleTrapSensor;
+
 // The traffic spawner: keeps a few traffic cars (VehicleTrap) on the roads around the player's
 // vehicle, and records when the level was set up. Every spawnDelay seconds while fewer than
 // spawnLimit cars are out, it draws a side of the player's vehicle (ahead 30%, left 30%, right
@@ -68,7 +70,13 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // behind (1).
   static int SideOfDraw(int r);
 
+  // The enabled sensors of the traffic cars, whose gone markers one routine of this object drops
+  // after each frame's rendering.
+  void AddSensor(VehicleTrapSensor* sensor);
+  void RemoveSensor(const VehicleTrapSensor* sensor);
+
  protected:
+  void OnEnable() override;
   void Update() override { _SpawnVehicle(); }
 
  private:
@@ -84,7 +92,10 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // A parked car of `tmpl`, taken out of the parked list; none when there is none.
   VehicleTrap* TakeParked(const Template* tmpl);
 
+  Coroutine SweepSensorsEachFrame();
+
   bool warnedNoTemplate_ = false;
+  std::vector<Ref<VehicleTrapSensor>> sensors_;
 };
 
 }  // namespace game
