@@ -156,17 +156,23 @@ std::unique_ptr<ColliderProxy> PhysicsScene::TakeKept(ColliderProxy* p) { return
 
 std::unique_ptr<BodyProxy> PhysicsScene::TakeKept(BodyProxy* b) { return TakeSlot(keptBodies_, b); }
 
-// Out of Bullet's world, keeping its shape and object for its return.
+// Out of pairs and queries (no layers), but still in Bullet's world, so that coming back
+// allocates nothing: leaving and entering the broadphase would, and so would moving between its
+// resting and moving sets, so objects of a body stay active (their box is refreshed, unchanged,
+// each step) and static ones sleep as before.
 void PhysicsScene::Park(ColliderProxy& p) {
-  Leave(p);
+  if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
+  p.childIndex = -1;
   p.body = nullptr;
   p.tag = ObjectTag{};
   p.tag.single = &p;
+  if (p.object && p.inWorld) {
+    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(p.object->getBroadphaseHandle(),
+                                                                                  dispatcher_.get());
+    p.parked = true;
+  }
 }
 
-// Out of pairs (no layers) but still in Bullet's world, so that coming back allocates nothing:
-// leaving and entering the broadphase would, and so would moving between its resting and moving
-// sets, so a kinematic body stays active (its box is refreshed, unchanged, each step).
 void PhysicsScene::Park(BodyProxy& b) {
   b.tag = ObjectTag{};
   for (ColliderProxy* p : b.children) p->childIndex = -1;
@@ -180,8 +186,8 @@ void PhysicsScene::Park(BodyProxy& b) {
   }
 }
 
-// A parked body takes part again where it now stands: its old pairs go and the broadphase looks
-// for new ones at once, as when a body is added.
+// A parked or refreshed object takes part again where it now stands: its old pairs go and the
+// broadphase looks for new ones at once, as when an object is added.
 void PhysicsScene::Rejoin(btCollisionObject& object) {
   btBroadphaseProxy* handle = object.getBroadphaseHandle();
   broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(handle, dispatcher_.get());
@@ -294,7 +300,7 @@ void PhysicsScene::Detach(BodyProxy& body) {
   TearDownJointsOf(*b);
   for (auto& p : colliders_) {
     if (!p || p->body != b) continue;
-    // Its compound keeps the child shapes; an object of its own is rebuilt for the next owner.
+    // Its compound keeps the child shapes; an object of its own is refreshed in place.
     p->childIndex = -1;
     p->body = nullptr;
     p->tag.body = nullptr;
@@ -547,7 +553,7 @@ void PhysicsScene::Attach(ColliderProxy& p) {
     }
   }
   if (owner != p.body) {
-    // The rebuild sets its object, if any, up for the new owner.
+    // Its own object, if any, stays in the world: the rebuild refreshes it for the new owner.
     if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
     p.childIndex = -1;
     p.body = owner;
@@ -561,6 +567,7 @@ void PhysicsScene::Leave(ColliderProxy& p) {
   if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
   if (p.object && p.inWorld) dynamics_->removeCollisionObject(p.object.get());
   p.inWorld = false;
+  p.parked = false;
   p.childIndex = -1;
 }
 
@@ -587,8 +594,14 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   c.DescribeShape(desc);
   const Vector3 scale = go->transform()->lossyScale();
   const bool sameShape = p.shape && SameBits(scale, p.scale) && desc == p.desc;
-  Leave(p);
-  if (!sameShape) p.shape.reset();
+  // An object that keeps its shape is refreshed where it is; any other leaves the world first.
+  if (!sameShape) {
+    Leave(p);
+    p.shape.reset();
+  } else if (p.childIndex >= 0 && p.body) {
+    DropCompound(*p.body);
+    p.childIndex = -1;
+  }
   p.dirty = false;
   p.suspended = false;
   p.trigger = c.isTrigger();
@@ -605,6 +618,7 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   p.tag.single = &p;
   if (!p.shape || (p.body && !p.trigger && !p.shape->concave)) {
     // Degenerate and inert, or a child of the body's compound: no object of its own.
+    Leave(p);
     p.object.reset();
     return;
   }
@@ -629,12 +643,18 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   const btTransform pose = ToBt(p.seenPosition, p.seenRotation) * p.shape->offset;
   if (!IsFinite(pose)) {
     Suspend(p);
+    p.parked = false;
     return;
   }
   p.object->setWorldTransform(pose);
   p.object->setInterpolationWorldTransform(pose);
-  dynamics_->addCollisionObject(p.object.get(), 1, -1);
-  p.inWorld = true;
+  if (p.inWorld) {
+    Rejoin(*p.object);
+  } else {
+    dynamics_->addCollisionObject(p.object.get(), 1, -1);
+    p.inWorld = true;
+  }
+  p.parked = false;
   p.object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 

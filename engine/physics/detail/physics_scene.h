@@ -57,6 +57,9 @@ struct ColliderProxy {
   int childIndex = -1;
   std::unique_ptr<btCollisionObject> object;
   bool inWorld = false;
+  // In Bullet's world but inert (no layers, no pairs, not simulated): the collider is switched
+  // off and its object waits there to be used again.
+  bool parked = false;
   ObjectTag tag;
   int layer = 0;
   bool trigger = false;
@@ -93,7 +96,7 @@ struct BodyProxy {
   std::vector<ColliderProxy*> children;  // by child index
   ObjectTag tag;
   bool inWorld = false;
-  bool parked = false;  // switched off but still in Bullet's world, inert (no layers, no pairs)
+  bool parked = false;  // in Bullet's world but inert, as a parked collider
   bool fresh = true;    // its pose and velocity are still to be taken from the component
   bool kinematic = false;
   bool compoundDirty = true;
@@ -191,7 +194,7 @@ class PhysicsScene {
   void Rebuild(ColliderProxy& p);
   void Leave(ColliderProxy& p);
   void DropFromBullet(ColliderProxy& p);
-  // Switched-off components keep their Bullet objects and shapes for when they come back.
+  // Switched-off components keep their Bullet objects (parked) for when they come back.
   void Park(ColliderProxy& p);
   void Park(BodyProxy& b);
   void Rejoin(btCollisionObject& object);
