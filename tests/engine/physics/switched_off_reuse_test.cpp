@@ -103,6 +103,23 @@ const ReuseCase kReuseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SwitchedOffReuse, ::testing::ValuesIn(kReuseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A dynamic body switched off stands still meanwhile and comes back with the velocity it had.
+TEST(SwitchedOffReuseTest, ADynamicBodyComesBackWithItsVelocity) {
+  StepWorld w;
+  GameObject* box = MakeBox("box", {0, 0, 0});
+  Rigidbody* body = AddBody(box, false, false);
+  body->SetVelocity({0, 0, 5});
+  w.Steps(5);
+  box->SetActive(false);
+  const Vector3 left = box->transform()->position();
+  w.Steps(5);
+  EXPECT_TRUE(Near(box->transform()->position(), left, 1e-5f));
+  box->SetActive(true);
+  w.Steps(5);
+  EXPECT_TRUE(Near(box->transform()->position(), left + Vector3{0, 0, 0.5f}, 1e-3f));
+  EXPECT_TRUE(Near(body->velocity(), {0, 0, 5}, 1e-3f));
+}
+
 // A collider switched off and destroyed while off, and one whose world ends while it is off,
 // leave nothing behind that a later step trips over.
 TEST(SwitchedOffReuseTest, DestroyedWhileOffLeavesNoTrace) {
