@@ -7,6 +7,7 @@
 
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/bullet_math.h"
@@ -31,10 +32,31 @@ Vector3 Perpendicular(Vector3 v) {
 
 // ---------------------------------------------------------------- set-up
 
+// Asked by the broadphase for every overlap it finds, every step: it answers from the copy of
+// the tag that every object carries in its user indices (see Stamp), without a look at the tag.
 bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  auto* ta = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-  auto* tb = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-  return ta && tb && scene->ShouldPair(*ta, *tb);
+  const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+  const int bodyA = oa->getUserIndex3(), bodyB = ob->getUserIndex3();
+  if (bodyA < 0 || bodyB < 0) {  // not stamped
+    auto* ta = static_cast<const ObjectTag*>(oa->getUserPointer());
+    auto* tb = static_cast<const ObjectTag*>(ob->getUserPointer());
+    return ta && tb && scene->ShouldPair(*ta, *tb);
+  }
+  if (bodyA == 0 && bodyB == 0) return false;  // static against static never reports
+  if (bodyA != 0 && bodyA == bodyB) return false;
+  return (static_cast<uint32_t>(oa->getUserIndex2()) & static_cast<uint32_t>(ob->getUserIndex())) != 0;
+}
+
+void PhysicsScene::Stamp(btCollisionObject& object, const ObjectTag& tag) {
+  object.setUserPointer(const_cast<ObjectTag*>(&tag));
+  object.setUserIndex(static_cast<int>(tag.layers));
+  object.setUserIndex2(static_cast<int>(tag.collidesWith));
+  if (tag.body && tag.body->id == 0) {
+    bodyIds_ = bodyIds_ % 0x7FFFFFFFu + 1;  // positive as an int
+    tag.body->id = bodyIds_;
+  }
+  object.setUserIndex3(tag.body ? static_cast<int>(tag.body->id) : 0);
 }
 
 PhysicsScene::PhysicsScene() {
@@ -263,20 +285,33 @@ void PhysicsScene::Retag(ObjectTag& tag, uint32_t layers) const {
 // ---------------------------------------------------------------- structure
 
 // A new parent or scale moves the transform's worldVersion() on, so an unmoved transform is
-// only asked for its layer. A switched isTrigger or shape is reported through Changed.
+// only asked for its layer, and not even that while no layer changed anywhere; while no component
+// changed anywhere either, the transform watched is still the object's and is asked directly. A
+// switched isTrigger or shape is reported through Changed. Colliders whose pose moved are noted
+// for the pose sync.
 void PhysicsScene::DetectChanges() {
+  const World* world = World::current();
+  const uint64_t components = world ? world->componentChanges() : 0;
+  const uint64_t layers = world ? world->layerChanges() : 0;
+  const bool layersChanged = layers != layerEpoch_;
+  fullSync_ = components != componentEpoch_ || layersChanged;
+  componentEpoch_ = components;
+  layerEpoch_ = layers;
+  movedColliders_.clear();
   for (auto& slot : colliders_) {
     ColliderProxy* p = slot.get();
     if (!p) continue;
+    if (!fullSync_ && p->watched && p->watched->worldVersion() == p->checkedVersion) continue;
     const GameObject* go = p->go;
     const Transform* t = go->transform();
     if (t == p->watched && t->worldVersion() == p->checkedVersion) {
-      if (!p->dirty && go->layer() != p->layer) {
+      if (layersChanged && !p->dirty && go->layer() != p->layer) {
         p->dirty = true;
         anyDirty_ = true;
       }
       continue;
     }
+    movedColliders_.push_back(p);
     if (t != p->watched) p->seenVersion = ~uint64_t{0};
     const Vector3 scale = t->lossyScale();
     p->watched = t;
@@ -289,6 +324,7 @@ void PhysicsScene::DetectChanges() {
     }
   }
   for (auto& b : bodies_) {
+    if (!fullSync_ && b->watched && b->watched->worldVersion() == b->checkedVersion) continue;
     const Transform* t = b->go->transform();
     if (t == b->watched && t->worldVersion() == b->checkedVersion) continue;
     if (t != b->watched) b->poseVersion = ~uint64_t{0};
@@ -454,7 +490,7 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   }
   p.object = std::make_unique<btCollisionObject>();
   p.object->setCollisionShape(p.shape->shape.get());
-  p.object->setUserPointer(&p.tag);
+  Stamp(*p.object, p.tag);
   p.object->setFriction(kFriction);
   int flags = p.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   // Colliders that belong to a body move with it every step; static ones sleep until moved.
@@ -515,7 +551,6 @@ void PhysicsScene::RebuildCompound(BodyProxy& b) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, emptyShape_.get());
     info.m_friction = kFriction;
     b.body = std::make_unique<btRigidBody>(info);
-    b.body->setUserPointer(&b.tag);
     btTransform pose = ObjectPose(*r.gameObject());
     b.suspended = !IsFinite(pose);
     if (b.suspended) {
@@ -531,6 +566,7 @@ void PhysicsScene::RebuildCompound(BodyProxy& b) {
     b.body->setAngularVelocity(ToBt(r.angularVelocity_));
     b.kinematic = r.isKinematic();
   }
+  Stamp(*b.body, b.tag);
   b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape_.get()) : compound.get());
   b.compound = std::move(compound);
   old.reset();
