@@ -236,7 +236,7 @@ class ListenerChanger : public Behaviour {
       case Late::AddInherited: added = target_->AddComponent<InheritedRecorder>(); break;
       case Late::DestroyOne:
         countAtDestroy = count;
-        Object::Destroy(target_->GetComponent<Counter>());
+        Object::DestroyImmediate(target_->GetComponent<Counter>());
         break;
     }
   }
