@@ -69,19 +69,20 @@ class ContactTracker {
     int32_t point;             // into foundPoints_, or -1
     bool trigger;
   };
-  // What a pair keeps from its first step until its exit has been delivered.
+  // What a pair keeps from its first step until its exit has been delivered. What every step
+  // reads comes first, the Refs that only callbacks read last.
   struct Record {
+    Rigidbody* bodySeen[2] = {nullptr, nullptr};  // as last found: Ref is rebuilt only on a change
+    uint64_t heardEpoch = ~uint64_t{0};           // when `hears` and `lone` were worked out
+    uint32_t pending = 0;                         // queued events naming it
+    bool trigger = false;
+    bool live = false;  // still a pair
+    bool gone = false;  // a side was forgotten while its events were being delivered
+    bool hears[2] = {false, false};
+    Collider* raw[2] = {nullptr, nullptr};    // alive while the record is not gone: leaving ends it
+    Behaviour* lone[2] = {nullptr, nullptr};  // the one receiver of a side that has just one
     Ref<Collider> collider[2];
     Ref<Rigidbody> body[2];
-    Collider* raw[2] = {nullptr, nullptr};  // alive while the record is not gone: leaving ends it
-    Rigidbody* bodySeen[2] = {nullptr, nullptr};  // as last found: Ref is rebuilt only on a change
-    bool trigger = false;
-    bool live = false;     // still a pair
-    bool gone = false;     // a side was forgotten while its events were being delivered
-    bool hears[2] = {false, false};
-    Behaviour* lone[2] = {nullptr, nullptr};  // the one receiver of a side that has just one
-    uint64_t heardEpoch = ~uint64_t{0};       // when `hears` and `lone` were worked out
-    uint32_t pending = 0;                // queued events naming it
   };
   struct Pair {
     Key key;

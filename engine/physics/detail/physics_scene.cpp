@@ -318,7 +318,8 @@ void PhysicsScene::DetectChanges() {
     p->checkedVersion = CurrentVersion(*t);
     if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
-    if (go->layer() != p->layer || !SameBits(scale, p->scale)) {
+    // The layer was compared when layers last changed anywhere.
+    if ((layersChanged && go->layer() != p->layer) || !SameBits(scale, p->scale)) {
       p->dirty = true;
       anyDirty_ = true;
     }

@@ -239,7 +239,7 @@ void PhysicsScene::WriteBack() {
   for (BodyProxy* b : bodiesByDepth_) {
     if (!b->body || b->suspended) continue;
     btRigidBody& body = *b->body;
-    Transform* t = b->rigidbody->transform();
+    Transform* t = b->go->transform();
     const btTransform& w = body.getWorldTransform();
     if (b->kinematic) {
       if (b->moved) {
