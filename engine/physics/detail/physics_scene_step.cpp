@@ -284,12 +284,13 @@ ColliderProxy* PhysicsScene::ColliderAt(const btCollisionObject* object, int chi
 }
 
 void PhysicsScene::GatherContacts() {
-  auto side = [](const ColliderProxy& p) {
+  // A trigger pair has no use for the velocities.
+  auto side = [](const ColliderProxy& p, bool withVelocity = true) {
     TouchSide s;
     s.collider = p.collider;
     s.body = p.body ? p.body->rigidbody : nullptr;
     s.serial = p.serial;
-    if (p.body) s.velocity = FromBt(p.body->contactVelocity);
+    if (p.body && withVelocity) s.velocity = FromBt(p.body->contactVelocity);
     return s;
   };
   const int manifolds = dispatcher_->getNumManifolds();
@@ -308,7 +309,7 @@ void PhysicsScene::GatherContacts() {
       if (trigger) {
         for (int k = 0; k < count; ++k) {
           if (m->getContactPoint(k).getDistance() > 0) continue;
-          contacts_.Touch(side(*a), side(*b), true, nullptr);
+          contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
           break;
         }
         continue;
@@ -330,7 +331,7 @@ void PhysicsScene::GatherContacts() {
       if (trigger && pt.getDistance() > 0) continue;
       if (!Qualifies(*a, *b, trigger)) continue;
       if (trigger) {
-        contacts_.Touch(side(*a), side(*b), true, nullptr);
+        contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
         continue;
       }
       const TouchPoint point = PointOf(pt);
