@@ -82,6 +82,12 @@ class World {
   // Grows each time a behaviour listening for visibility is added to an object, so that the
   // visibility pass looks again for renderers it had found nobody listening to.
   uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
+  // Grows each time a component is added to, removed from or replaced on any object, and when an
+  // object goes with its components: a system that keeps lists of components trusts them without
+  // a look at their objects while this stands.
+  uint64_t componentChanges() const { return componentChanges_; }
+  // Grows each time an object's layer changes.
+  uint64_t layerChanges() const { return layerChanges_; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -193,6 +199,8 @@ class World {
 
   uint64_t creationSeq_ = 0;
   uint64_t visibilityListenersAdded_ = 0;
+  uint64_t componentChanges_ = 0;
+  uint64_t layerChanges_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;
