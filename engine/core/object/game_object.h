@@ -117,6 +117,7 @@ T* GameObject::AddComponent(A&&... args) {
   if constexpr (std::is_copy_constructible_v<T>) owned->cloner_ = &detail::CloneComponent<T>;
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     owned->listensForVisibility_ = detail::DeclaresVisibilityCallback<T>();
+    owned->updatePhases_ = detail::DeclaredUpdatePhases<T>();
   }
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(owned));
