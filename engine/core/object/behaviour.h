@@ -56,6 +56,25 @@ constexpr bool DeclaresContactCallback() {
     return true;
   }
 }
+
+// Bits of the per-frame calls a behaviour class declares itself (or through a base between it and
+// Behaviour), so that the World calls only those. A declaration out of reach counts as one.
+enum UpdatePhase : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllUpdatePhases = 7 };
+template <class T>
+constexpr uint8_t DeclaredUpdatePhases() {
+  using Base = void (Behaviour::*)();
+  uint8_t phases = kAllUpdatePhases;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Base>) phases &= ~kFixedUpdatePhase;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (std::is_same_v<decltype(&T::Update), Base>) phases &= ~kUpdatePhase;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), Base>) phases &= ~kLateUpdatePhase;
+  }
+  return phases;
+}
 }  // namespace detail
 
 class Behaviour : public Component {
@@ -137,6 +156,7 @@ class Behaviour : public Component {
   bool updateAddPending_ = false;  // waiting in the World's list of additions
   bool listensForVisibility_ = false;
   bool listensForContacts_ = false;
+  uint8_t updatePhases_ = detail::kAllUpdatePhases;  // set from the type when added
   int executionOrder_ = 0;
   int coroutineCount_ = 0;
 };

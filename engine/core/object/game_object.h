@@ -122,6 +122,7 @@ T* GameObject::AddComponent(A&&... args) {
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     owned->listensForVisibility_ = detail::DeclaresVisibilityCallback<T>();
     owned->listensForContacts_ = detail::DeclaresContactCallback<T>();
+    owned->updatePhases_ = detail::DeclaredUpdatePhases<T>();
   }
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(owned));

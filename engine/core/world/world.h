@@ -142,7 +142,7 @@ class World {
   void MergeUpdateList();
   void AddToUpdateList(Behaviour& b);
   void RemoveFromUpdateList(Behaviour& b);
-  template <class Fn> void ForEachUpdating(Fn fn);
+  template <class Fn> void ForEachUpdating(int phase, Fn fn);
   void FixedSteps();
   void ProcessDestroys();
   void DestroyTreeCallbacks(GameObject& go);
@@ -177,7 +177,10 @@ class World {
   std::vector<Hook> pendingHooks_;
   int runningHooks_ = 0;
 
-  std::vector<UpdateEntry> updateList_;
+  // Started, enabled behaviours by (order, seq), one list per per-frame call (FixedUpdate, Update,
+  // LateUpdate), each holding only the behaviours whose class declares that call.
+  enum UpdateList : int { kFixedUpdate, kUpdate, kLateUpdate, kUpdatePhaseCount };
+  std::vector<UpdateEntry> updateLists_[kUpdatePhaseCount];
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;
   std::vector<Ref<Behaviour>> pendingStarts_;
   // RefreshLifecycle's snapshots, one pair per nesting level, kept so that switching a pooled
