@@ -53,6 +53,11 @@ class GameObject final : public Object {
   // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (emptied first), so a caller that keeps the list allocates nothing.
+  template <class T> void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    out.clear();
+    CollectInChildren(out, includeInactive, false);
+  }
   // This object, then its ancestors.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
