@@ -82,6 +82,10 @@ class World {
   // Grows each time a behaviour listening for visibility is added to an object, so that the
   // visibility pass looks again for renderers it had found nobody listening to.
   uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
+  // Grows with every change of the object tree: an object or component made, an object
+  // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
+  // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -193,6 +197,7 @@ class World {
 
   uint64_t creationSeq_ = 0;
   uint64_t visibilityListenersAdded_ = 0;
+  uint64_t treeVersion_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;

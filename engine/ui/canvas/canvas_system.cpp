@@ -42,7 +42,7 @@ void CanvasSystem::SyncTree(GameObject& go) {
   }
 }
 
-CanvasSystem::CanvasSystem(World& world) {
+CanvasSystem::CanvasSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kCanvasLayout, [this] { Refresh(); });
   world.AddHook(frame_order::kCanvasDraw, [this] { Refresh(); });
 }
@@ -65,12 +65,23 @@ void CanvasSystem::Refresh() {
   LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
   const bool outer = !refreshing_;
   refreshing_ = true;
+  // Changes made from here on (the layout's own, a screen resize below) carry a later epoch
+  // than `since` and are seen again by the next refresh; a layout that settled makes none.
+  const uint64_t tree = world_.treeVersion();
+  const bool treeChanged = !refreshedOnce_ || tree != seenTree_;
+  refreshedOnce_ = true;
+  seenTree_ = tree;
+  const uint64_t since = seenEpoch_;
+  seenEpoch_ = RectTransform::epoch_++;
   SortedCanvases(order);
   for (size_t i = 0; i < order.size(); ++i) {
     Canvas* canvas = order[i];
     if (!canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
     canvas->UpdateRootRect();
+    if (!alive) continue;
+    const RectTransform* root = canvas->rectTransform();
+    if (!treeChanged && (!root || root->changedAt() <= since)) continue;
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
@@ -109,10 +120,23 @@ std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
 }
 
 void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
-  out.clear();
   SortedCanvases(drawHeads_);
-  int depth = 0;
-  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->effectiveSortingOrder(), depth, out);
+  // The list depends on the tree (activity, order, the components' states) and on which
+  // canvases head an order and at what place; a sorting order or an override is a plain field.
+  bool same = drawnValid_ && drawnTree_ == world_.treeVersion() && drawnHeads_.size() == drawHeads_.size();
+  for (size_t i = 0; same && i < drawHeads_.size(); ++i) {
+    same = drawnHeads_[i].first == drawHeads_[i] && drawnHeads_[i].second == drawHeads_[i]->effectiveSortingOrder();
+  }
+  if (!same) {
+    drawnHeads_.clear();
+    for (Canvas* head : drawHeads_) drawnHeads_.emplace_back(head, head->effectiveSortingOrder());
+    drawn_.clear();
+    int depth = 0;
+    for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->effectiveSortingOrder(), depth, drawn_);
+    drawnTree_ = world_.treeVersion();
+    drawnValid_ = true;
+  }
+  out = drawn_;
 }
 
 void CanvasSystem::Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const {

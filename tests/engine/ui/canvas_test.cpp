@@ -101,6 +101,34 @@ TEST(CanvasTest, GraphicsAreListedInDrawingOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"b", "c", "a", "a_child"}));
 }
 
+// The list is kept between calls; what changes it without a change of the object tree (a
+// sorting order, an override) is a plain field, and is seen too.
+TEST(CanvasTest, TheDrawingOrderFollowsChangesBetweenCalls) {
+  TestWorld tw;
+  Canvas* first = CreateCanvas("first", 0);
+  Canvas* second = CreateCanvas("second", 1);
+  RectTransform* a = MakeRect("a", first->transform(), {}, {10, 10});
+  a->gameObject()->AddComponent<Image>();
+  RectTransform* nested = MakeRect("nested", first->transform(), {}, {10, 10});
+  Canvas* inner = nested->gameObject()->AddComponent<Canvas>();
+  inner->sortingOrder = 2;
+  nested->gameObject()->AddComponent<Image>();
+  MakeRect("b", second->transform(), {}, {10, 10})->gameObject()->AddComponent<Image>();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const DrawnGraphic& d : tw->System<CanvasSystem>().GraphicsInDrawOrder()) out.push_back(d.graphic->gameObject()->name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "nested", "b"}));
+  first->sortingOrder = 3;
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "a", "nested"}));
+  inner->overrideSorting = true;  // 2: between the two
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "nested", "a"}));
+  a->gameObject()->SetActive(false);
+  MakeRect("c", second->transform(), {}, {10, 10})->gameObject()->AddComponent<Image>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "c", "nested"}));
+}
+
 // Opens a canvas from inside the layout pass, once, and refreshes the canvases again from there.
 class CanvasOpener : public Behaviour, public ILayoutSelfController {
  public:
