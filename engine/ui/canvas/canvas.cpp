@@ -38,9 +38,9 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(c);
 }
 
-float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root != this) return root->scaleFactor();
+float Canvas::scaleFactor() const { return rootCanvas()->OwnScaleFactor(); }
+
+float Canvas::OwnScaleFactor() const {
   if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
     return scaler->ScaleFactorFor(ScreenSize());
   }
@@ -67,9 +67,13 @@ Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
 }
 
 void Canvas::UpdateRootRect() {
+  if (isRootCanvas()) SizeAsRoot();
+}
+
+void Canvas::SizeAsRoot() {
   RectTransform* rt = rectTransform();
-  if (!rt || !isRootCanvas()) return;
-  float scale = scaleFactor();
+  if (!rt) return;
+  float scale = OwnScaleFactor();
   Vector2 screen = ScreenSize();
   // Only real changes are written: a resize moves every child rectangle.
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors({}, {});

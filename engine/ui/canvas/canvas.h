@@ -57,6 +57,12 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
+  friend class CanvasSystem;
+  // The scale a root canvas takes from its scaler or its own factor.
+  float OwnScaleFactor() const;
+  // UpdateRootRect for a canvas known to be a root.
+  void SizeAsRoot();
+
   float scaleFactor_ = 1.0f;
   CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it
 };

@@ -60,14 +60,21 @@ class CanvasSystem : public WorldSystem {
   struct Entry {
     Ref<Canvas> canvas;
     uint64_t seq;
+    bool root = false;  // as of rootsTree_
   };
+  // Brings the entries' root flags up to the tree's version (they change with it only).
+  void KnowRoots() const;
+  // The enabled heads into heads_, bottom first.
+  void SortHeads() const;
   void Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
   bool OverridingCanvasOn(const GameObject& go) const;
 
   World& world_;
-  std::vector<Entry> canvases_;
+  mutable std::vector<Entry> canvases_;
   uint64_t nextSeq_ = 0;
+  mutable uint64_t rootsTree_ = 0;
+  mutable bool rootsKnown_ = false;
   // What the last refresh saw: the tree's version and the epoch of rectangle changes.
   uint64_t seenTree_ = 0;
   uint64_t seenEpoch_ = 0;
@@ -81,7 +88,11 @@ class CanvasSystem : public WorldSystem {
   mutable std::vector<std::pair<Canvas*, int>> drawnHeads_;
   mutable uint64_t drawnTree_ = 0;
   mutable bool drawnValid_ = false;
-  std::vector<Canvas*> refreshOrder_;
+  struct Head {
+    Canvas* canvas;
+    bool root;
+  };
+  std::vector<Head> refreshOrder_;
   LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames
   bool refreshing_ = false;
   mutable KindCache<Canvas> canvasKind_;
