@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -58,10 +59,11 @@ class Canvas : public Behaviour {
 
  private:
   friend class CanvasSystem;
-  // The scale a root canvas takes from its scaler or its own factor.
+  // The scale a root canvas takes from its scaler (this object's, enabled) or its own factor.
   float OwnScaleFactor() const;
-  // UpdateRootRect for a canvas known to be a root.
-  void SizeAsRoot();
+  float ScaleFrom(const CanvasScaler* scaler) const;
+  // UpdateRootRect for a canvas known to be a root whose scaler is known.
+  void SizeAsRoot(const CanvasScaler* scaler);
 
   float scaleFactor_ = 1.0f;
   CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it

@@ -5,6 +5,7 @@
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect/rect_transform.h"
@@ -57,7 +58,11 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 void CanvasSystem::KnowRoots() const {
   const uint64_t tree = world_.treeVersion();
   if (rootsKnown_ && rootsTree_ == tree) return;
-  for (Entry& e : canvases_) e.root = e.canvas && e.canvas->isRootCanvas();
+  for (Entry& e : canvases_) {
+    Canvas* c = e.canvas.get();
+    e.root = c && c->isRootCanvas();
+    e.scaler = c ? c->GetComponent<CanvasScaler>() : nullptr;
+  }
   rootsTree_ = tree;
   rootsKnown_ = true;
 }
@@ -79,13 +84,13 @@ void CanvasSystem::Refresh() {
   seenEpoch_ = RectTransform::epoch_++;
   SortHeads();
   order.clear();
-  for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root});
+  for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root, e->scaler});
   for (size_t i = 0; i < order.size(); ++i) {
     Canvas* canvas = order[i].canvas;
     // A change of the tree meanwhile (a layout opening a canvas) may have changed the roots.
     if (!(world_.treeVersion() == tree ? order[i].root : canvas->isRootCanvas())) continue;
     Ref<Canvas> alive(canvas);
-    canvas->SizeAsRoot();
+    canvas->SizeAsRoot(world_.treeVersion() == tree ? order[i].scaler : canvas->GetComponent<CanvasScaler>());
     if (!alive) continue;
     const RectTransform* root = canvas->rectTransform();
     if (!treeChanged && (!root || root->changedAt() <= since)) continue;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasScaler;
 class GameObject;
 class Graphic;
 class World;
@@ -60,7 +61,10 @@ class CanvasSystem : public WorldSystem {
   struct Entry {
     Ref<Canvas> canvas;
     uint64_t seq;
-    bool root = false;  // as of rootsTree_
+    // As of rootsTree_: whether it is a root, and its object's scaler (a component added or
+    // destroyed changes the tree's version).
+    bool root = false;
+    const CanvasScaler* scaler = nullptr;
   };
   // Brings the entries' root flags up to the tree's version (they change with it only).
   void KnowRoots() const;
@@ -91,6 +95,7 @@ class CanvasSystem : public WorldSystem {
   struct Head {
     Canvas* canvas;
     bool root;
+    const CanvasScaler* scaler;
   };
   std::vector<Head> refreshOrder_;
   LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames

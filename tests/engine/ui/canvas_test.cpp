@@ -60,6 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{"no_reference_reads_one", Mode::ScaleWithScreenSize, 1, {0, 0}, Match::MatchWidthOrHeight, 0, 1}),
     [](const ::testing::TestParamInfo<ScalerCase>& info) { return info.param.name; });
 
+// The factor is kept between frames, for the settings and the screen it was worked out from.
+TEST(CanvasTest, AScalerChangedLaterRescalesTheCanvas) {
+  TestWorld tw;
+  Canvas* canvas = CreateCanvas();
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = Mode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 540);
+  scaler->referenceResolution = {1080, 1920};
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 1080);
+  tw->screen().width = 540;
+  tw.Step(1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  scaler->SetEnabled(false);
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 540);
+}
+
 TEST(CanvasTest, ScreenPointsConvertThroughTheScaleFactor) {
   TestWorld tw;
   Canvas* canvas = CreateCanvas();
