@@ -159,6 +159,7 @@ void BuildDeliveryScene(Scene&) {
   Child(root->transform(), "UnusedManager")->AddComponent<game::UnusedManager>();
   auto* traffic = Child(root->transform(), "VehicleTrapsManager")->AddComponent<game::VehicleTrapsManager>();
   traffic->spawnLimit = 5;
+  traffic->poolSize = traffic->spawnLimit;
   traffic->spawnDelay = 3;
   for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) {
     Physics::IgnoreLayerCollision(kTrafficLayer, layer);

@@ -31,6 +31,9 @@ void DeliveryMovement::_SpawnSet() {
   if (MovementDriver* input = MovementDriver::Instance()) input->canMove = true;
   curTimeToBackCheckPoint = 0;
   curOnStratWayDelay = onStratWayDelay;
+  if (const DeliveryMapManager* manager = DeliveryMapManager::Instance(); manager && manager->spawnedMap) {
+    ReservePaths(LargestLane(manager->spawnedMap->wayDetectors));
+  }
   _GetPath();
   _LoadPuzzleData();
 }
@@ -223,6 +226,15 @@ std::vector<Vector3> DeliveryMovement::_ConvertTruePath(const BezierSpline* spli
   std::vector<Vector3> kept = _ConvertTruePath(samples);
   Debug::Log("bezier convert" + name + " count = " + std::to_string(kept.size()));
   return kept;
+}
+
+void DeliveryMovement::ReservePaths(const LaneExtent& most) {
+  for (std::vector<Vector3>* path : {&movePathInfo.movePath, &forwardInfo.movePath, &leftInfo.movePath, &rightInfo.movePath}) {
+    path->reserve(most.points);
+  }
+  pointsAhead_.world.reserve(most.points);
+  pointsAhead_.distances.reserve(most.points);
+  spareInfos_.Reserve(most, straightPathInfos, turnPathInfos);
 }
 
 void DeliveryMovement::_GetPath() {

@@ -97,6 +97,8 @@ class DeliveryMovement : public Behaviour {
   // no point ahead counts as no branch; an empty straight list gives an empty path. The lists
   // keep their storage from lane to lane, so a lane change allocates nothing once warm.
   void _GetPath();
+  // Room in the path work lists for the largest lane, so that no lane change allocates.
+  void ReservePaths(const LaneExtent& most);
   // The points ahead of the vehicle, in their order, then sorted nearest first by an exchange
   // sort that never swaps equal distances.
   std::vector<Vector3> _ConvertTruePath(std::span<const Vector3> path) const;

@@ -48,8 +48,11 @@ class MovementDriver : public StaticInstance<MovementDriver> {
   // The throttle from 0 to 1: the counter over timeToMaxSpeed while a finger is down, over
   // timeToStop otherwise.
   float _GetSpeedValue() const;
-  // Level set-up: the throttle counter goes back to 0.
-  void _GameplaySetup() { curTimeSpeed = 0; }
+  // Level set-up: the throttle counter goes back to 0, and room for the screens that hold the run.
+  void _GameplaySetup() {
+    curTimeSpeed = 0;
+    runHolders_.reserve(8);
+  }
   // Drops a coin at the spawned vehicle and allows the next one after `time` seconds.
   Coroutine AnimateCoin(float time);
 

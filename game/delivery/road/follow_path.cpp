@@ -1,5 +1,6 @@
 #include "game/delivery/road/follow_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -83,6 +84,32 @@ MovePathInfo& PathInfoSpares::Add(std::vector<MovePathInfo>& list) {
 void PathInfoSpares::Remove(std::vector<MovePathInfo>& list, size_t index) {
   spares_.push_back(std::move(list[index]));
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void PathInfoSpares::Reserve(const LaneExtent& most, std::vector<MovePathInfo>& straights,
+                             std::vector<MovePathInfo>& turns) {
+  straights.reserve(most.straights);
+  turns.reserve(most.turns);
+  const size_t held = straights.size() + turns.size() + spares_.size();
+  const size_t total = std::max(held, most.straights + most.turns);
+  spares_.reserve(total);  // every entry lands here when both lists are cleared
+  while (straights.size() + turns.size() + spares_.size() < total) spares_.emplace_back();
+  for (std::vector<MovePathInfo>* list : {&straights, &turns, &spares_}) {
+    for (MovePathInfo& info : *list) info.movePath.reserve(most.points);
+  }
+}
+
+LaneExtent LargestLane(std::span<const Ref<WayDetector>> lanes) {
+  LaneExtent most;
+  for (const Ref<WayDetector>& lane : lanes) {
+    if (!lane) continue;
+    most.straights = std::max(most.straights, lane->straightLocalInfos.size());
+    most.turns = std::max(most.turns, lane->turnLocalInfos.size());
+    for (const auto* infos : {&lane->straightLocalInfos, &lane->turnLocalInfos}) {
+      for (const MovePathInfo& info : *infos) most.points = std::max(most.points, info.movePath.size());
+    }
+  }
+  return most;
 }
 
 void PathInfoSpares::Clear(std::vector<MovePathInfo>& list) {

@@ -24,6 +24,15 @@ struct PointsAheadScratch {
   std::vector<float> distances;
 };
 
+// The largest lane of a map: the most points in one lane path, and the most straight and turn
+// paths one lane entry has.
+struct LaneExtent {
+  size_t points = 0;
+  size_t straights = 0;
+  size_t turns = 0;
+};
+LaneExtent LargestLane(std::span<const Ref<WayDetector>> lanes);
+
 // The entries of a follower's path work lists (a junction lane's straight and turn paths): one
 // that leaves a list is kept, with its storage, for the next one added to any of them, so once
 // they have grown a lane change allocates nothing.
@@ -33,6 +42,9 @@ class PathInfoSpares {
   MovePathInfo& Add(std::vector<MovePathInfo>& list);
   void Remove(std::vector<MovePathInfo>& list, size_t index);
   void Clear(std::vector<MovePathInfo>& list);
+  // Room for lanes up to `most` in the two work lists, their entries and the spares, so that
+  // the first drive down the longest lane allocates nothing either.
+  void Reserve(const LaneExtent& most, std::vector<MovePathInfo>& straights, std::vector<MovePathInfo>& turns);
 
  private:
   std::vector<MovePathInfo> spares_;

@@ -16,4 +16,10 @@ void RemoveMarker(TrapHitList& list, const TrapHit* marker) {
 
 void RemoveGoneMarkers(TrapHitList& list) { std::erase_if(list, IsGoneMarker); }
 
+void ClearMarkers(TrapHitList& list) {
+  constexpr size_t kUsualMarkers = 8;
+  list.clear();
+  list.reserve(kUsualMarkers);
+}
+
 }  // namespace game

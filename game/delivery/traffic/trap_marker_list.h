@@ -15,5 +15,8 @@ bool IsGoneMarker(const Ref<TrapHit>& marker);
 bool ContainsMarker(const TrapHitList& list, const TrapHit* marker);
 void RemoveMarker(TrapHitList& list, const TrapHit* marker);
 void RemoveGoneMarkers(TrapHitList& list);
+// Empties the list, keeping room for the markers a sensor usually meets at once, so that meeting
+// them allocates nothing.
+void ClearMarkers(TrapHitList& list);
 
 }  // namespace game

@@ -182,6 +182,17 @@ void VehicleTrap::_GetPath() {
   movePathInfo.movePath.assign(picked->movePath.begin(), picked->movePath.end());
 }
 
+void VehicleTrap::ReservePaths(const LaneExtent& most) {
+  const size_t points = std::max<size_t>(most.points, 2);  // the way back after a turn is two
+  for (std::vector<Vector3>* path : {&movePathInfo.movePath, &forwardInfo.movePath, &leftInfo.movePath, &rightInfo.movePath}) {
+    path->reserve(points);
+  }
+  pointsAhead_.world.reserve(points);
+  pointsAhead_.distances.reserve(points);
+  spareInfos_.Reserve({points, most.straights, most.turns}, straightPathInfos, turnPathInfos);
+  options_.reserve(3);
+}
+
 void VehicleTrap::_CheckEndWay() {
   if (!vehicleTrapEndwayDetector || vehicleTrapEndwayDetector->trafficBars.size() < static_cast<size_t>(kBarriersAtRoadEnd)) return;
   if (!move || onEndWay || rotBack || curEndWayDelayTime < endWayDelayTime) return;

@@ -150,6 +150,9 @@ class VehicleTrap : public Behaviour {
   // piece has no other entry.
   bool _GetWayClosest();
 
+  // Room in the path work lists for the largest lane, so that no lane change allocates.
+  void ReservePaths(const LaneExtent& most);
+
   // Authoring, when getWaydetector is set: clears it and puts the start-lane pick's choice for
   // the root (lane_pick.h) into curWayDetector (not curWayID). Nothing changes without a map or
   // a candidate.

@@ -24,7 +24,7 @@ class VehicleTrapEndwayDetector : public VehicleTrapSensor {
   void _DetectTrap(Collider* col) override;
   void ForgetMarker(const TrapHit* marker) override { RemoveMarker(trafficBars, marker); }
   void ForgetGoneMarkers() override { RemoveGoneMarkers(trafficBars); }
-  void ForgetAll() override { trafficBars.clear(); }
+  void ForgetAll() override { ClearMarkers(trafficBars); }
 };
 
 }  // namespace game

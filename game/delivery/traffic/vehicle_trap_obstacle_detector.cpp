@@ -23,8 +23,8 @@ void VehicleTrapObstacleDetector::ForgetGoneMarkers() {
 }
 
 void VehicleTrapObstacleDetector::ForgetAll() {
-  trapHitList.clear();
-  vehicleTrapList.clear();
+  ClearMarkers(trapHitList);
+  ClearMarkers(vehicleTrapList);
 }
 
 }  // namespace game

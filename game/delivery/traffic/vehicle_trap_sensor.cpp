@@ -4,12 +4,19 @@
 
 #include "engine/physics/collider.h"
 #include "game/delivery/traffic/vehicle_trap.h"
+#include "game/delivery/traffic/vehicle_traps_manager.h"
 
 namespace game {
 
 void VehicleTrapSensor::OnEnable() {
   ForgetAll();
-  StartCoroutine(CleanUpEachFrame());
+  VehicleTrapsManager* spawner = VehicleTrapsManager::Instance();
+  if (spawner) spawner->AddSensor(this);
+  if (!spawner || !spawner->isActiveAndEnabled()) StartCoroutine(CleanUpEachFrame());
+}
+
+void VehicleTrapSensor::OnDisable() {
+  if (VehicleTrapsManager* spawner = VehicleTrapsManager::Instance()) spawner->RemoveSensor(this);
 }
 
 void VehicleTrapSensor::OnTriggerExit(Collider* other) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/delivery/road/map.h"
+#include "game/delivery/traffic/vehicle_trap_sensor.h"
 #include "game/delivery/run/delivery_map_manager.h"
 #include "game/delivery/vehicle/vehicles_manager.h"
 
@@ -20,6 +21,21 @@ void EraseRef(std::vector<Ref<T>>& list, const T* item) {
 void VehicleTrapsManager::_GameplaySetup() {
   startTime = Clock::UtcNow().AddHours(kStartTimeOffsetHours);
   for (VehicleTrap* car : GetComponentsInChildren<VehicleTrap>()) _AddVehicleToUnused(car);
+  _FillPool();
+  // Every car made may be out or pooled at once: room for all of them, so neither list grows in a run.
+  const size_t cars = parkedVehicles.size() + unusedVehicles.size() + spawnedVehicles.size() + static_cast<size_t>(std::max(spawnLimit, 0));
+  unusedVehicles.reserve(cars);
+  spawnedVehicles.reserve(cars);
+  sensors_.reserve(sensors_.size() + GetComponentsInChildren<VehicleTrapSensor>(true).size());
+  if (const DeliveryMapManager* maps = DeliveryMapManager::Instance(); maps && maps->spawnedMap) {
+    const LaneExtent most = LargestLane(maps->spawnedMap->wayDetectors);
+    for (const Ref<VehicleTrap>& car : unusedVehicles) {
+      if (car) car->ReservePaths(most);
+    }
+    for (const ParkedCar& parked : parkedVehicles) {
+      if (parked.car) parked.car->ReservePaths(most);
+    }
+  }
   curSpawnDelay = 0;
   activeSpawn = true;
   warnedNoTemplate_ = false;
@@ -33,6 +49,36 @@ void VehicleTrapsManager::_AddVehicleToUnused(VehicleTrap* vehicles) {
                                   [vehicles](const Ref<VehicleTrap>& car) { return car.get() == vehicles; });
   if (!pooled) unusedVehicles.emplace_back(vehicles);
   EraseRef(spawnedVehicles, vehicles);
+}
+
+void VehicleTrapsManager::_FillPool() {
+  std::erase_if(parkedVehicles, [](const ParkedCar& parked) { return !parked.car; });
+  for (const TemplateRef<VehicleTrap>& prefab : vehicleTrapPrefabs) {
+    if (!prefab) continue;
+    auto parked = std::count_if(parkedVehicles.begin(), parkedVehicles.end(),
+                                [&prefab](const ParkedCar& p) { return p.tmpl == prefab.tmpl; });
+    for (; parked < poolSize; ++parked) {
+      GameObject* copy = Object::Instantiate(prefab.tmpl, transform());
+      if (!copy) break;
+      copy->SetActive(false);
+      VehicleTrap* car = copy->GetComponent<VehicleTrap>();
+      if (!car) {
+        Object::Destroy(copy);
+        break;
+      }
+      parkedVehicles.push_back({prefab.tmpl, car});
+    }
+  }
+}
+
+VehicleTrap* VehicleTrapsManager::TakeParked(const Template* tmpl) {
+  for (auto it = parkedVehicles.begin(); it != parkedVehicles.end(); ++it) {
+    if (it->tmpl != tmpl || !it->car) continue;
+    VehicleTrap* car = it->car.get();
+    parkedVehicles.erase(it);
+    return car;
+  }
+  return nullptr;
 }
 
 void VehicleTrapsManager::_Clear() {
@@ -59,11 +105,36 @@ void VehicleTrapsManager::_SpawnVehicle() {
   }
   TemplateRef<VehicleTrap> prefab = _GetVehiclePrefab();
   if (!prefab) return;
+  if (VehicleTrap* parked = TakeParked(prefab.tmpl)) {
+    PutOut(parked, selectedWay.get());
+    return;
+  }
   const Transform* lane = selectedWay->transform();
   GameObject* copy = Object::Instantiate(prefab.tmpl, lane->position(), lane->rotation(), transform());
   if (VehicleTrap* car = copy ? copy->GetComponent<VehicleTrap>() : nullptr) {
     car->curWayID = selectedWay->wayID;
     spawnedVehicles.emplace_back(car);
+  }
+}
+
+void VehicleTrapsManager::OnEnable() { StartCoroutine(SweepSensorsEachFrame()); }
+
+void VehicleTrapsManager::AddSensor(VehicleTrapSensor* sensor) {
+  if (sensor && std::none_of(sensors_.begin(), sensors_.end(), [sensor](const Ref<VehicleTrapSensor>& s) { return s.get() == sensor; })) {
+    sensors_.emplace_back(sensor);
+  }
+}
+
+void VehicleTrapsManager::RemoveSensor(const VehicleTrapSensor* sensor) {
+  std::erase_if(sensors_, [sensor](const Ref<VehicleTrapSensor>& s) { return !s || s.get() == sensor; });
+}
+
+Coroutine VehicleTrapsManager::SweepSensorsEachFrame() {
+  for (;;) {
+    co_await WaitForEndOfFrame{};
+    for (size_t i = 0; i < sensors_.size(); ++i) {
+      if (sensors_[i]) sensors_[i]->ForgetGoneMarkers();
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class VehicleTrapSensor;
+
 // The traffic spawner: keeps a few traffic cars (VehicleTrap) on the roads around the player's
 // vehicle, and records when the level was set up. Every spawnDelay seconds while fewer than
 // spawnLimit cars are out, it draws a side of the player's vehicle (ahead 30%, left 30%, right
@@ -14,15 +16,23 @@ namespace game {
 // car if there is one, else a new one from a random template. A car goes back to the pool when
 // it leaves every camera's view after having been seen (VehicleTrapVisibleChecker). Pooled cars
 // are reused before any new car is made, so the number of car objects grows only while the pool
-// is empty.
+// is empty; and a new car is a parked copy of its template, made at set-up, where one is left.
 class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
  public:
   std::vector<TemplateRef<VehicleTrap>> vehicleTrapPrefabs;
   std::vector<Ref<VehicleTrap>> unusedVehicles;   // disabled cars, children of this object
   std::vector<Ref<VehicleTrap>> spawnedVehicles;  // out on the roads
+  // Cars made ahead and never out yet, with their template: a new car drawn from a template is
+  // taken from here when there is one, and comes out exactly as a new copy would.
+  struct ParkedCar {
+    const Template* tmpl = nullptr;
+    Ref<VehicleTrap> car;
+  };
+  std::vector<ParkedCar> parkedVehicles;
   bool activeSpawn = false;  // set by the level set-up
   int sideNum = 0;           // of the current spawn: 0 ahead, 1 behind, 2 left, 3 right
   int spawnLimit = 5;
+  int poolSize = 0;  // cars of each template made ahead at set-up, so that spawning makes none
   float spawnDelay = 3;
   float curSpawnDelay = 0;  // until the next spawn
   DateTime startTime;       // UTC plus 7 hours, read by the end screens' level summary
@@ -34,9 +44,12 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   static constexpr float kSideDistance = 4;    // the other sides: lanes farther than this
 
   // Level set-up, called by the map: the start time, every car out below this object back into
-  // the pool, and spawning on with the timer at 0, so the first car comes in the first frame in
-  // which a driver exists.
+  // the pool, the pool filled up to poolSize, and spawning on with the timer at 0, so the first
+  // car comes in the first frame in which a driver exists.
   void _GameplaySetup();
+  // Parks disabled copies below this object until each template has poolSize: building a car is a
+  // few hundred allocations, which a run's frames then never pay.
+  void _FillPool();
   // The frame step. Nothing happens (and the timer stands still) unless spawning is on, a driver
   // and a map exist and fewer than spawnLimit cars are out. When the timer runs out it restarts
   // at spawnDelay and a side is drawn; with no lane on that side nothing spawns until the next
@@ -57,7 +70,13 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // behind (1).
   static int SideOfDraw(int r);
 
+  // The enabled sensors of the traffic cars, whose gone markers one routine of this object drops
+  // after each frame's rendering.
+  void AddSensor(VehicleTrapSensor* sensor);
+  void RemoveSensor(const VehicleTrapSensor* sensor);
+
  protected:
+  void OnEnable() override;
   void Update() override { _SpawnVehicle(); }
 
  private:
@@ -70,8 +89,13 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // The candidate nearest to checkPos; an earlier one wins a tie.
   static WayDetector* _SelectClosest(Vector3 checkPos, const std::vector<Ref<WayDetector>>& wList);
   void PutOut(VehicleTrap* car, const WayDetector* lane);
+  // A parked car of `tmpl`, taken out of the parked list; none when there is none.
+  VehicleTrap* TakeParked(const Template* tmpl);
+
+  Coroutine SweepSensorsEachFrame();
 
   bool warnedNoTemplate_ = false;
+  std::vector<Ref<VehicleTrapSensor>> sensors_;
 };
 
 }  // namespace game

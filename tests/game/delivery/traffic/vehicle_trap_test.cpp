@@ -252,6 +252,23 @@ TEST_F(VehicleTrapTest, StopsBehindACarAheadAndDrivesOnOnceThatCarIsPooled) {
   EXPECT_GT(BodyAt(car).z, stoppedAt + 1.5f);
 }
 
+// The spawner drops its cars' gone markers after each frame; with no spawner a sensor does it
+// itself.
+TEST_F(VehicleTrapTest, GoneMarkersAreDroppedAfterTheFrameWithOrWithoutASpawner) {
+  for (bool spawner : {true, false}) {
+    if (!spawner) Object::DestroyImmediate(scene.traffic->gameObject());
+    VehicleTrap* car = Place(roads.straightNorth);
+    TrapHit* kept = Marker();
+    TrapHit* gone = Marker();
+    car->rightObstacleDetect->trapHitList = {kept, gone};
+    gone->gameObject()->SetActive(false);
+    tw.Step();
+    ASSERT_EQ(car->rightObstacleDetect->trapHitList.size(), 1u) << (spawner ? "spawner" : "none");
+    EXPECT_EQ(car->rightObstacleDetect->trapHitList.front().get(), kept);
+    Object::DestroyImmediate(car->gameObject());
+  }
+}
+
 TEST_F(VehicleTrapTest, TheStopLineSensorStopsACarBeforeARedLineOnly) {
   StopLine stop = AddStopLine({0, 0, 6}, 0, true);
   VehicleTrap* car = Place(roads.straightNorth);

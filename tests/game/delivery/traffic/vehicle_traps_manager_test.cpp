@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/clock/clock.h"
+#include "engine/physics/collider.h"
 #include "game/delivery/traffic/vehicle_trap_visible_checker.h"
 #include "game/delivery/traffic/vehicle_traps_manager.h"
 #include "tests/fixtures/delivery/traffic_fixtures.h"
@@ -275,6 +276,66 @@ TEST_F(VehicleTrapsManagerTest, ACarSeenBeforeItHasPlacedItselfIsNotPooledWhenPl
   EXPECT_FALSE(car->showed);
   checker->OnBecameInvisible();
   EXPECT_TRUE(car->gameObject()->activeSelf()) << "pooled for being hidden by its own placement";
+}
+
+// What a car on the road shows of itself.
+struct CarState {
+  Vector3 body;
+  Quaternion turn;
+  Vector3 holder;
+  const WayDetector* lane = nullptr;
+  bool move = false, placed = false, shown = false;
+  std::vector<Vector3> path;
+  int collidersOn = 0;
+};
+
+CarState StateOf(const VehicleTrap* car) {
+  CarState s{car->meshContainer->position(), car->meshContainer->rotation(), car->leftRightContainer->localPosition(),
+             car->curWayDetector.get(), car->move, !car->defaultSet, car->meshContainer->gameObject()->activeInHierarchy(),
+             car->movePathInfo.movePath};
+  for (const Collider* c : car->GetComponentsInChildren<Collider>()) s.collidersOn += c->enabled() && c->gameObject()->activeInHierarchy();
+  return s;
+}
+
+// A car parked at set-up comes out as a new copy of its template does: the same draws, the same
+// lane, and step for step the same pose, path and colliders.
+TEST_F(VehicleTrapsManagerTest, AParkedCarComesOutAsANewCopyWould) {
+  UseLanesAllRound();
+  constexpr int kFrames = 40;
+  auto drive = [&](int poolSize) {
+    Random::InitState(11);
+    spawner->poolSize = poolSize;
+    spawner->_GameplaySetup();
+    tw.Step(1 + kFrames);
+    EXPECT_EQ(Out(), 1);
+    return spawner->spawnedVehicles.empty() ? nullptr : spawner->spawnedVehicles.front().get();
+  };
+  VehicleTrap* fresh = drive(0);
+  ASSERT_TRUE(fresh);
+  const CarState made = StateOf(fresh);
+  Object::DestroyImmediate(fresh->gameObject());
+  spawner->spawnedVehicles.clear();
+
+  spawner->poolSize = 1;
+  spawner->_FillPool();
+  spawner->_FillPool();  // topped up, never beyond
+  ASSERT_EQ(spawner->parkedVehicles.size(), 1u);
+  VehicleTrap* parked = spawner->parkedVehicles.front().car.get();
+  EXPECT_FALSE(parked->gameObject()->activeSelf());
+  EXPECT_EQ(Made(), 0) << "a parked car is neither out nor pooled";
+  EXPECT_EQ(drive(1), parked);
+  EXPECT_TRUE(spawner->parkedVehicles.empty());
+  const CarState used = StateOf(parked);
+
+  EXPECT_TRUE(used.placed && used.move && used.shown);
+  EXPECT_GT(used.collidersOn, 0);
+  EXPECT_EQ(used.collidersOn, made.collidersOn);
+  EXPECT_EQ(used.lane, made.lane);
+  EXPECT_LT(Vector3::Distance(used.body, made.body), 1e-5f);
+  EXPECT_GT(Quaternion::Dot(used.turn, made.turn), 0.99999f);
+  EXPECT_LT(Vector3::Distance(used.holder, made.holder), 1e-5f);
+  ASSERT_EQ(used.path.size(), made.path.size());
+  for (size_t i = 0; i < used.path.size(); ++i) EXPECT_LT(Vector3::Distance(used.path[i], made.path[i]), 1e-5f) << i;
 }
 
 }  // namespace
