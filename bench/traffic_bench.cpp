@@ -13,7 +13,10 @@ namespace {
 using namespace game;
 
 // map0 level 2 headless at 60 fps with its traffic, lights and walkers, 10,000 frames per
-// iteration after a 20 s warm-up (cars out, pooled and reused). The argument is the car limit:
+// iteration after a warm-up of 20 s and then until the spawner has made as many cars as the
+// limit allows (at most three minutes more), so that the frames measured put pooled cars out
+// again rather than build new ones (a new car costs a few hundred allocations once). The
+// argument is the car limit:
 // 0 for the level's frame without traffic (the walkers and the rest of the game still run, and
 // their allocations are the baseline), 5 as the level has it, or 100 with no spawn delay. Goals:
 // 0.15 ms of CPU per frame at 5 cars, 3 ms at 100; frames without a lane change allocate nothing
@@ -33,6 +36,8 @@ void BM_TrafficFrame(benchmark::State& state) {
   traffic->spawnLimit = limit;
   if (limit > 5) traffic->spawnDelay = 0;
   tw.Step(1200);
+  auto carsMade = [traffic] { return traffic->unusedVehicles.size() + traffic->spawnedVehicles.size(); };
+  tw.RunUntil([&] { return carsMade() >= static_cast<size_t>(limit); }, 10800);
 
   constexpr int kFrames = 10000;
   size_t mostOut = 0;

@@ -18,7 +18,11 @@ namespace engine {
 Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
 
 Collider::~Collider() {
-  if (proxy_) proxy_->scene->Remove(*this);
+  if (proxy_) {
+    proxy_->scene->Discard(*this);
+  } else if (kept_) {
+    kept_->scene->Discard(*this);
+  }
 }
 
 void Collider::OnEnable() {

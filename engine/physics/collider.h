@@ -61,6 +61,7 @@ class Collider : public Behaviour {
 
   bool isTrigger_ = false;
   detail::ColliderProxy* proxy_ = nullptr;  // set while the physics world holds this collider
+  detail::ColliderProxy* kept_ = nullptr;   // while switched off: its Bullet side, kept for its return
 };
 
 }  // namespace engine

@@ -34,7 +34,11 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       interpolation_(other.interpolation_) {}
 
 Rigidbody::~Rigidbody() {
-  if (proxy_) proxy_->scene->Remove(*this);
+  if (proxy_) {
+    proxy_->scene->Discard(*this);
+  } else if (kept_) {
+    kept_->scene->Discard(*this);
+  }
 }
 
 void Rigidbody::OnEnable() {

@@ -127,6 +127,7 @@ class Rigidbody : public Behaviour {
   bool wantsSleep_ = false;
 
   detail::BodyProxy* proxy_ = nullptr;  // set while the physics world holds this body
+  detail::BodyProxy* kept_ = nullptr;   // while switched off: its Bullet body, kept for its return
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,11 @@ struct Coroutine::promise_type {
   bool running = false;
   bool stopped = false;
   bool finished = false;
+
+  // Frames come from per-thread free lists by size, so that a routine started again and again
+  // (on every enable of a pooled object) allocates only the first time.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

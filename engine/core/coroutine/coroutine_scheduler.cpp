@@ -1,6 +1,8 @@
 #include "engine/core/coroutine/coroutine_scheduler.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "engine/core/log/debug.h"
 #include "engine/core/object/behaviour.h"
@@ -10,7 +12,61 @@ namespace engine {
 namespace {
 // Frame times are sums of float steps; a little slack keeps "at least start + N" exact.
 constexpr double kTimeSlack = 1e-6;
+
+// Freed coroutine frames, one list per 64-byte size class up to 2 KiB, each at most 256 long;
+// larger frames go straight to the heap. The lists are plain data, so frames freed while the
+// thread ends (a World torn down late) still find them; the closer empties them at thread exit
+// and from then on frames go back to the heap.
+constexpr size_t kGranule = 64;
+constexpr size_t kClasses = 32;
+constexpr size_t kMaxKept = 256;
+
+struct FreeFrame {
+  FreeFrame* next;
+};
+
+struct FrameLists {
+  FreeFrame* heads[kClasses];
+  size_t counts[kClasses];
+  bool closed;
+};
+thread_local FrameLists t_frames{};
+
+struct FrameListsCloser {
+  ~FrameListsCloser() {
+    for (FreeFrame*& head : t_frames.heads) {
+      while (head) ::operator delete(std::exchange(head, head->next));
+    }
+    t_frames.closed = true;
+  }
+};
+thread_local FrameListsCloser t_closer;
+
+size_t SizeClass(size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+
 }  // namespace
+
+void* Coroutine::promise_type::operator new(std::size_t size) {
+  const size_t c = SizeClass(size);
+  if (c >= kClasses || t_frames.closed) return ::operator new(size);
+  if (FreeFrame* f = t_frames.heads[c]) {
+    t_frames.heads[c] = f->next;
+    --t_frames.counts[c];
+    return f;
+  }
+  return ::operator new((c + 1) * kGranule);
+}
+
+void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const size_t c = SizeClass(size);
+  if (c >= kClasses || t_frames.closed || t_frames.counts[c] >= kMaxKept) {
+    ::operator delete(frame);
+    return;
+  }
+  (void)&t_closer;  // constructed with the first kept frame, so that it runs at thread exit
+  t_frames.heads[c] = new (frame) FreeFrame{t_frames.heads[c]};
+  ++t_frames.counts[c];
+}
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
   if (this != &other) {

@@ -22,6 +22,19 @@ constexpr float kMaxJointAngle = 177.0f;
 
 bool Usable(const BodyProxy* b) { return b && b->body && !b->suspended; }
 
+// Takes the proxy out of the list its `slot` indexes; the last one fills the gap.
+template <class Proxy>
+std::unique_ptr<Proxy> TakeSlot(std::vector<std::unique_ptr<Proxy>>& list, Proxy* p) {
+  const size_t slot = p->slot;
+  std::unique_ptr<Proxy> taken = std::move(list[slot]);
+  if (slot + 1 != list.size()) {
+    list[slot] = std::move(list.back());
+    list[slot]->slot = slot;
+  }
+  list.pop_back();
+  return taken;
+}
+
 Vector3 Perpendicular(Vector3 v) {
   Vector3 other = std::fabs(v.x) < 0.9f ? Vector3::right() : Vector3::up();
   return Vector3::Cross(v, other).normalized();
@@ -63,9 +76,17 @@ PhysicsScene::~PhysicsScene() {
     DropFromBullet(*p);
     p->collider->proxy_ = nullptr;
   }
+  for (auto& p : keptColliders_) {
+    DropFromBullet(*p);
+    p->collider->kept_ = nullptr;
+  }
   for (auto& b : bodies_) {
     RemoveBody(*b);
     b->rigidbody->proxy_ = nullptr;
+  }
+  for (auto& b : keptBodies_) {
+    RemoveBody(*b);
+    b->rigidbody->kept_ = nullptr;
   }
 }
 
@@ -73,11 +94,30 @@ PhysicsScene::~PhysicsScene() {
 
 void PhysicsScene::Add(Collider& c) {
   if (c.proxy_) return;
-  std::unique_ptr<ColliderProxy> p = NewColliderProxy();
-  p->scene = this;
-  p->collider = &c;
-  p->go = c.gameObject();
-  p->serial = c.handle().serial;
+  if (c.kept_ && c.kept_->scene != this) c.kept_->scene->Discard(c);
+  std::unique_ptr<ColliderProxy> p;
+  if (c.kept_) {
+    // Back from being switched off: the shape and the Bullet object are used again once the
+    // structure pass has checked them against the collider's current shape, layer and pose.
+    p = TakeKept(c.kept_);
+    c.kept_ = nullptr;
+    p->watched = nullptr;
+    p->checkedVersion = ~uint64_t{0};
+    p->attached = false;
+    p->seenVersion = ~uint64_t{0};
+    p->dirty = true;
+    p->built = false;
+    p->suspended = false;
+    p->warned = false;
+    p->warnedMesh = false;
+    anyDirty_ = true;
+  } else {
+    p = NewColliderProxy();
+    p->scene = this;
+    p->collider = &c;
+    p->go = c.gameObject();
+    p->serial = c.handle().serial;
+  }
   p->slot = colliders_.size();
   c.proxy_ = p.get();
   attaching_.push_back(p->slot);
@@ -89,10 +129,72 @@ void PhysicsScene::Remove(Collider& c) {
   ColliderProxy* p = c.proxy_;
   if (!p) return;
   contacts_.Forget(p->serial);
-  DropFromBullet(*p);
+  Park(*p);
   c.proxy_ = nullptr;
-  spareColliders_.push_back(std::move(colliders_[p->slot]));
+  c.kept_ = p;
+  keptColliders_.push_back(std::move(colliders_[p->slot]));
+  p->slot = keptColliders_.size() - 1;
   ++holes_;
+}
+
+void PhysicsScene::Discard(Collider& c) {
+  if (ColliderProxy* p = c.proxy_) {
+    contacts_.Forget(p->serial);
+    DropFromBullet(*p);
+    c.proxy_ = nullptr;
+    spareColliders_.push_back(std::move(colliders_[p->slot]));
+    ++holes_;
+  }
+  if (ColliderProxy* p = c.kept_) {
+    DropFromBullet(*p);
+    c.kept_ = nullptr;
+    spareColliders_.push_back(TakeKept(p));
+  }
+}
+
+std::unique_ptr<ColliderProxy> PhysicsScene::TakeKept(ColliderProxy* p) { return TakeSlot(keptColliders_, p); }
+
+std::unique_ptr<BodyProxy> PhysicsScene::TakeKept(BodyProxy* b) { return TakeSlot(keptBodies_, b); }
+
+// Out of pairs and queries (no layers), but still in Bullet's world, so that coming back
+// allocates nothing: leaving and entering the broadphase would, and so would moving between its
+// resting and moving sets, so objects of a body stay active (their box is refreshed, unchanged,
+// each step) and static ones sleep as before.
+void PhysicsScene::Park(ColliderProxy& p) {
+  if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
+  p.childIndex = -1;
+  p.body = nullptr;
+  p.tag = ObjectTag{};
+  p.tag.single = &p;
+  if (p.object && p.inWorld) {
+    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(p.object->getBroadphaseHandle(),
+                                                                                  dispatcher_.get());
+    p.parked = true;
+  }
+}
+
+void PhysicsScene::Park(BodyProxy& b) {
+  b.tag = ObjectTag{};
+  for (ColliderProxy* p : b.children) p->childIndex = -1;
+  b.children.clear();
+  if (b.body && b.inWorld) {
+    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(b.body->getBroadphaseHandle(),
+                                                                                  dispatcher_.get());
+    // A dynamic body would go on falling; a kinematic one stands still where it is.
+    if (!b.kinematic) b.body->forceActivationState(DISABLE_SIMULATION);
+    b.parked = true;
+  }
+}
+
+// A parked or refreshed object takes part again where it now stands: its old pairs go and the
+// broadphase looks for new ones at once, as when an object is added.
+void PhysicsScene::Rejoin(btCollisionObject& object) {
+  btBroadphaseProxy* handle = object.getBroadphaseHandle();
+  broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(handle, dispatcher_.get());
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  broadphase_->setAabbForceUpdate(handle, lo - margin, hi + margin, dispatcher_.get());
 }
 
 std::unique_ptr<ColliderProxy> PhysicsScene::NewColliderProxy() {
@@ -135,11 +237,29 @@ void PhysicsScene::Changed(Collider& c) {
 
 void PhysicsScene::Add(Rigidbody& r) {
   if (r.proxy_) return;
-  auto b = std::make_unique<BodyProxy>();
-  b->scene = this;
-  b->rigidbody = &r;
-  b->go = r.gameObject();
-  b->serial = r.handle().serial;
+  if (r.kept_ && r.kept_->scene != this) r.kept_->scene->Discard(r);
+  std::unique_ptr<BodyProxy> b;
+  if (r.kept_) {
+    // Back from being switched off: its Bullet body and compound are used again.
+    b = TakeKept(r.kept_);
+    r.kept_ = nullptr;
+    b->watched = nullptr;
+    b->checkedVersion = ~uint64_t{0};
+    b->attached = false;
+    b->poseVersion = ~uint64_t{0};
+    b->compoundDirty = b->settingsDirty = true;
+    b->suspended = b->warned = b->moved = b->hasWritten = false;
+    b->contactVelocity = btVector3(0, 0, 0);
+    b->dampingFor[0] = b->dampingFor[1] = b->dampingFor[2] = -1;
+    b->fresh = true;
+    anyDirty_ = true;
+  } else {
+    b = std::make_unique<BodyProxy>();
+    b->scene = this;
+    b->rigidbody = &r;
+    b->go = r.gameObject();
+    b->serial = r.handle().serial;
+  }
   r.proxy_ = b.get();
   bodiesAdded_.push_back(b.get());
   bodies_.push_back(std::move(b));
@@ -149,20 +269,51 @@ void PhysicsScene::Add(Rigidbody& r) {
 void PhysicsScene::Remove(Rigidbody& r) {
   BodyProxy* b = r.proxy_;
   if (!b) return;
+  Detach(*b);
+  Park(*b);
+  r.proxy_ = nullptr;
+  r.kept_ = b;
+  auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
+  b->slot = keptBodies_.size();
+  keptBodies_.push_back(std::move(*it));
+  bodies_.erase(it);
+}
+
+void PhysicsScene::Discard(Rigidbody& r) {
+  if (BodyProxy* b = r.proxy_) {
+    Detach(*b);
+    RemoveBody(*b);
+    r.proxy_ = nullptr;
+    std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
+  }
+  if (BodyProxy* b = r.kept_) {
+    RemoveBody(*b);
+    r.kept_ = nullptr;
+    TakeKept(b);
+  }
+}
+
+// What a body leaving the scene undoes: its joints, its colliders' membership, the lookups.
+void PhysicsScene::Detach(BodyProxy& body) {
+  BodyProxy* b = &body;
+  Rigidbody& r = *b->rigidbody;
   TearDownJointsOf(*b);
   for (auto& p : colliders_) {
     if (!p || p->body != b) continue;
-    DropFromBullet(*p);
+    // Its compound keeps the child shapes; an object of its own is refreshed in place.
+    p->childIndex = -1;
     p->body = nullptr;
+    p->tag.body = nullptr;
     p->dirty = true;
+    anyDirty_ = true;
     attaching_.push_back(p->slot);  // to the next body up, if any
   }
+  for (ColliderProxy* p : b->children) p->childIndex = -1;
+  b->children.clear();
   if (b->body && !b->kinematic) {
     r.velocity_ = FromBt(b->body->getLinearVelocity());
     r.angularVelocity_ = FromBt(b->body->getAngularVelocity());
   }
-  RemoveBody(*b);
-  r.proxy_ = nullptr;
   std::erase(bodiesByDepth_, b);
   std::erase(bodiesAdded_, b);
   // Another body on the same object, the first registered, takes its place in the lookup.
@@ -175,7 +326,6 @@ void PhysicsScene::Remove(Rigidbody& r) {
       }
     }
   }
-  std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& q) { return q.get() == b; });
   structureDirty_ = true;
 }
 
@@ -324,8 +474,17 @@ void PhysicsScene::SyncStructure() {
   }
 }
 
+// Parents before children, and in their present order among equals.
+void PhysicsScene::SortByDepth() {
+  depthKeys_.clear();
+  for (size_t i = 0; i < bodiesByDepth_.size(); ++i) depthKeys_.emplace_back(bodiesByDepth_[i]->chain.size(), i);
+  if (std::is_sorted(depthKeys_.begin(), depthKeys_.end())) return;
+  std::sort(depthKeys_.begin(), depthKeys_.end());  // the index breaks ties, so no buffer is needed
+  depthScratch_.assign(bodiesByDepth_.begin(), bodiesByDepth_.end());
+  for (size_t i = 0; i < depthKeys_.size(); ++i) bodiesByDepth_[i] = depthScratch_[depthKeys_[i].second];
+}
+
 void PhysicsScene::Reattach() {
-  auto byDepth = [](const BodyProxy* x, const BodyProxy* y) { return x->chain.size() < y->chain.size(); };
   if (reattachAll_) {
     while (!bodyByObject_.empty()) UnmapBody(bodyByObject_.begin());
     for (auto& b : bodies_) {
@@ -335,7 +494,7 @@ void PhysicsScene::Reattach() {
     }
     bodiesByDepth_.clear();
     for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
-    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
+    SortByDepth();
     for (auto& p : colliders_) {
       if (p) Attach(*p);
     }
@@ -347,7 +506,7 @@ void PhysicsScene::Reattach() {
       MapBody(b->go, b);
       bodiesByDepth_.push_back(b);
     }
-    if (!bodiesAdded_.empty()) std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(), byDepth);
+    if (!bodiesAdded_.empty()) SortByDepth();
     for (BodyProxy* b : bodiesAdded_) AttachBelow(*b->go);
     for (size_t slot : attaching_) {
       if (ColliderProxy* p = colliders_[slot].get()) Attach(*p);
@@ -394,34 +553,35 @@ void PhysicsScene::Attach(ColliderProxy& p) {
     }
   }
   if (owner != p.body) {
-    DropFromBullet(p);
+    // Its own object, if any, stays in the world: the rebuild refreshes it for the new owner.
+    if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
+    p.childIndex = -1;
     p.body = owner;
+    p.tag.body = nullptr;
     p.dirty = true;
   }
 }
 
-void PhysicsScene::DropFromBullet(ColliderProxy& p) {
+// Out of Bullet's world and of its body's compound; the shape and the object are kept.
+void PhysicsScene::Leave(ColliderProxy& p) {
   if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
-  if (p.object) {
-    if (p.inWorld) dynamics_->removeCollisionObject(p.object.get());
-    p.object.reset();
-  }
+  if (p.object && p.inWorld) dynamics_->removeCollisionObject(p.object.get());
   p.inWorld = false;
+  p.parked = false;
   p.childIndex = -1;
-  p.shape.reset();
+}
+
+void PhysicsScene::DropFromBullet(ColliderProxy& p) {
+  Leave(p);
+  p.object.reset();
+  p.shape.reset();  // a compound holding it keeps it until rebuilt
 }
 
 void PhysicsScene::DropCompound(BodyProxy& b) {
-  // Child shapes are about to change: the body leaves the world until its compound is rebuilt,
-  // which happens before the next step or query.
-  if (b.inWorld) {
-    dynamics_->removeRigidBody(b.body.get());
-    b.inWorld = false;
-  }
-  if (b.body) b.body->setCollisionShape(emptyShape_.get());
+  // Its children are about to change; the compound is worked out again before the next step or
+  // query, and until then still holds the shapes it refers to.
   for (ColliderProxy* p : b.children) p->childIndex = -1;
   b.children.clear();
-  b.compound.reset();
   b.compoundDirty = true;
   anyDirty_ = true;
 }
@@ -430,29 +590,46 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   Collider& c = *p.collider;
   GameObject* go = c.gameObject();
   const bool wasTrigger = p.trigger;
-  DropFromBullet(p);
+  ShapeDesc desc;
+  c.DescribeShape(desc);
+  const Vector3 scale = go->transform()->lossyScale();
+  const bool sameShape = p.shape && SameBits(scale, p.scale) && desc == p.desc;
+  // An object that keeps its shape is refreshed where it is; any other leaves the world first.
+  if (!sameShape) {
+    Leave(p);
+    p.shape.reset();
+  } else if (p.childIndex >= 0 && p.body) {
+    DropCompound(*p.body);
+    p.childIndex = -1;
+  }
   p.dirty = false;
   p.suspended = false;
   p.trigger = c.isTrigger();
   p.layer = go->layer();
-  p.scale = go->transform()->lossyScale();
+  p.scale = scale;
   if (p.built && wasTrigger != p.trigger) contacts_.Forget(p.serial);
   p.built = true;
-  ShapeDesc desc;
-  c.DescribeShape(desc);
-  p.shape = BuildShape(desc, p.scale);
+  if (!sameShape) {
+    p.shape = BuildShape(desc, p.scale);
+    p.desc = std::move(desc);
+  }
   if (p.body) p.body->compoundDirty = true;
-  if (!p.shape) return;  // degenerate: inert
+  p.tag = ObjectTag{};
+  p.tag.single = &p;
+  if (!p.shape || (p.body && !p.trigger && !p.shape->concave)) {
+    // Degenerate and inert, or a child of the body's compound: no object of its own.
+    Leave(p);
+    p.object.reset();
+    return;
+  }
   Retag(p.tag, 1u << p.layer);
   p.tag.body = p.body;
-  p.tag.single = &p;
-  if (p.body && !p.trigger && !p.shape->concave) return;  // a child of the body's compound
   if (p.body && p.shape->concave && !p.trigger && !p.body->rigidbody->isKinematic() && !p.warnedMesh) {
     p.warnedMesh = true;
     Debug::LogWarning("MeshCollider on '" + go->name() +
                       "': a non-convex mesh does not move a dynamic Rigidbody; make it convex or the body kinematic");
   }
-  p.object = std::make_unique<btCollisionObject>();
+  if (!p.object) p.object = std::make_unique<btCollisionObject>();
   p.object->setCollisionShape(p.shape->shape.get());
   p.object->setUserPointer(&p.tag);
   p.object->setFriction(kFriction);
@@ -466,12 +643,18 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   const btTransform pose = ToBt(p.seenPosition, p.seenRotation) * p.shape->offset;
   if (!IsFinite(pose)) {
     Suspend(p);
+    p.parked = false;
     return;
   }
   p.object->setWorldTransform(pose);
   p.object->setInterpolationWorldTransform(pose);
-  dynamics_->addCollisionObject(p.object.get(), 1, -1);
-  p.inWorld = true;
+  if (p.inWorld) {
+    Rejoin(*p.object);
+  } else {
+    dynamics_->addCollisionObject(p.object.get(), 1, -1);
+    p.inWorld = true;
+  }
+  p.parked = false;
   p.object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
@@ -482,17 +665,23 @@ btTransform PhysicsScene::RelativePose(const BodyProxy& b, const ColliderProxy& 
   return ObjectPose(*bodyObject).inverse() * ObjectPose(*own) * p.shape->offset;
 }
 
+// The children it would hold now are those it holds: same shapes, in the same order, at
+// nearly the same poses.
+bool PhysicsScene::SameCompound(const BodyProxy& b) const {
+  if (!b.compound || b.compound->getNumChildShapes() != static_cast<int>(compoundScratch_.size())) return false;
+  for (size_t i = 0; i < compoundScratch_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (b.compound->getChildShape(index) != compoundScratch_[i].first->shape->shape.get()) return false;
+    if (!NearlySame(b.compound->getChildTransform(index), compoundScratch_[i].second)) return false;
+  }
+  return true;
+}
+
 void PhysicsScene::RebuildCompound(BodyProxy& b) {
   b.compoundDirty = false;
-  if (b.inWorld) {
-    dynamics_->removeRigidBody(b.body.get());
-    b.inWorld = false;
-  }
-  std::unique_ptr<btCompoundShape> old = std::move(b.compound);
   for (ColliderProxy* p : b.children) p->childIndex = -1;
   b.children.clear();
-  auto compound = std::make_unique<btCompoundShape>();
-  uint32_t layers = 0;
+  compoundScratch_.clear();
   for (auto& p : colliders_) {
     if (!p || p->body != &b || !p->shape || p->trigger || p->shape->concave || p->suspended) continue;
     const btTransform relative = RelativePose(b, *p);
@@ -501,51 +690,90 @@ void PhysicsScene::RebuildCompound(BodyProxy& b) {
       WarnBadPose(p->warned, p->collider->gameObject());
       continue;
     }
-    p->childIndex = static_cast<int>(b.children.size());
-    p->relative = relative;
-    compound->addChildShape(relative, p->shape->shape.get());
-    b.children.push_back(p.get());
+    compoundScratch_.emplace_back(p.get(), relative);
+  }
+  // A body switched off and on again finds the compound it had, and keeps it.
+  const bool same = SameCompound(b);
+  if (!same) {
+    if (b.inWorld) {
+      dynamics_->removeRigidBody(b.body.get());
+      b.inWorld = false;
+      b.parked = false;
+    }
+    auto compound = std::make_unique<btCompoundShape>();
+    b.held.clear();
+    for (auto& [p, relative] : compoundScratch_) {
+      compound->addChildShape(relative, p->shape->shape.get());
+      b.held.push_back(p->shape);
+    }
+    if (b.body) b.body->setCollisionShape(emptyShape_.get());
+    b.compound = std::move(compound);
+  }
+  uint32_t layers = 0;
+  for (size_t i = 0; i < compoundScratch_.size(); ++i) {
+    ColliderProxy* p = compoundScratch_[i].first;
+    p->childIndex = static_cast<int>(i);
+    p->relative = b.compound->getChildTransform(static_cast<int>(i));
+    b.children.push_back(p);
     layers |= 1u << p->layer;
   }
   Retag(b.tag, layers);
   b.tag.body = &b;
   b.tag.single = nullptr;
-  Rigidbody& r = *b.rigidbody;
   if (!b.body) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, emptyShape_.get());
     info.m_friction = kFriction;
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b.tag);
-    btTransform pose = ObjectPose(*r.gameObject());
-    b.suspended = !IsFinite(pose);
-    if (b.suspended) {
-      WarnBadPose(b.warned, r.gameObject());
-      pose.setIdentity();
-    }
-    b.body->setWorldTransform(pose);
-    b.body->setInterpolationWorldTransform(pose);
-    b.written = pose;
-    b.hasWritten = true;
-    b.poseVersion = CurrentVersion(*r.transform());
-    b.body->setLinearVelocity(ToBt(r.velocity_));
-    b.body->setAngularVelocity(ToBt(r.angularVelocity_));
-    b.kinematic = r.isKinematic();
   }
-  b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape_.get()) : compound.get());
-  b.compound = std::move(compound);
-  old.reset();
+  if (b.fresh) InitBody(b);
+  if (!same) {
+    b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape_.get())
+                                                 : b.compound.get());
+  }
   ApplySettings(b);
+}
+
+// A new body, or one back from being switched off, starts where its transform is, with the
+// component's velocities.
+void PhysicsScene::InitBody(BodyProxy& b) {
+  b.fresh = false;
+  Rigidbody& r = *b.rigidbody;
+  btTransform pose = ObjectPose(*r.gameObject());
+  b.suspended = !IsFinite(pose);
+  if (b.suspended) {
+    WarnBadPose(b.warned, r.gameObject());
+    pose.setIdentity();
+    if (b.inWorld) {
+      dynamics_->removeRigidBody(b.body.get());
+      b.inWorld = false;
+      b.parked = false;
+    }
+  }
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  b.written = pose;
+  b.hasWritten = true;
+  b.poseVersion = CurrentVersion(*r.transform());
+  b.body->setLinearVelocity(ToBt(r.velocity_));
+  b.body->setAngularVelocity(ToBt(r.angularVelocity_));
+  b.body->clearForces();
+  b.kinematic = r.isKinematic();
 }
 
 void PhysicsScene::ApplySettings(BodyProxy& b) {
   b.settingsDirty = false;
   Rigidbody& r = *b.rigidbody;
   btRigidBody& body = *b.body;
-  if (b.inWorld) {
+  const bool kinematic = r.isKinematic();
+  // A parked body that stays in the world is set up where it is; any other change of settings
+  // takes the body out and in again.
+  const bool stay = b.inWorld && b.parked && !(kinematic && b.children.empty());
+  if (b.inWorld && !stay) {
     dynamics_->removeRigidBody(&body);
     b.inWorld = false;
   }
-  const bool kinematic = r.isKinematic();
+  b.parked = false;
   if (kinematic) {
     body.setMassProps(0, btVector3(0, 0, 0));
     // setMassProps marks a massless body static; a kinematic one must stay movable.
@@ -586,7 +814,11 @@ void PhysicsScene::ApplySettings(BodyProxy& b) {
                                   free(RigidbodyConstraints::FreezeRotationY),
                                   free(RigidbodyConstraints::FreezeRotationZ)));
   b.dampingFor[0] = b.dampingFor[1] = b.dampingFor[2] = -1;
-  AddBody(b);
+  if (stay) {
+    Rejoin(body);
+  } else {
+    AddBody(b);
+  }
 }
 
 void PhysicsScene::AddBody(BodyProxy& b) {

@@ -52,10 +52,14 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;
   std::vector<const GameObject*> chain;  // its object and the ancestors, to notice re-parenting
   bool attached = false;                 // the chain and the body were worked out once
-  std::unique_ptr<BuiltShape> shape;     // none while degenerate
+  std::shared_ptr<BuiltShape> shape;     // none while degenerate; shared with the compounds holding it
+  ShapeDesc desc;                        // what the shape was built from, with `scale`
   int childIndex = -1;
   std::unique_ptr<btCollisionObject> object;
   bool inWorld = false;
+  // In Bullet's world but inert (no layers, no pairs, not simulated): the collider is switched
+  // off and its object waits there to be used again.
+  bool parked = false;
   ObjectTag tag;
   int layer = 0;
   bool trigger = false;
@@ -80,16 +84,20 @@ struct BodyProxy {
   Rigidbody* rigidbody = nullptr;
   GameObject* go = nullptr;
   uint64_t serial = 0;
+  size_t slot = 0;  // index among the kept bodies while switched off
   const Transform* watched = nullptr;
   uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when the chain was compared
   bool attached = false;                   // its chain was worked out once
   uint64_t poseVersion = ~uint64_t{0};     // worldVersion() when the pose was last read or written
   std::vector<const GameObject*> chain;
+  std::vector<std::shared_ptr<const BuiltShape>> held;  // the compound's child shapes, kept alive
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderProxy*> children;  // by child index
   ObjectTag tag;
   bool inWorld = false;
+  bool parked = false;  // in Bullet's world but inert, as a parked collider
+  bool fresh = true;    // its pose and velocity are still to be taken from the component
   bool kinematic = false;
   bool compoundDirty = true;
   bool settingsDirty = true;
@@ -127,12 +135,17 @@ class PhysicsScene {
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
 
-  // Components come and go with OnEnable / OnDisable (and their destructor when a World dies).
+  // Components come and go with OnEnable / OnDisable (and their destructor when a World dies). A
+  // switched-off collider or body keeps its Bullet object and shape out of the simulation, and
+  // takes them up again, with its current pose, layer and shape, when switched on.
   void Add(Collider& c);
   void Remove(Collider& c);
+  // A destroyed component: its proxy, kept or not, and its Bullet objects go.
+  void Discard(Collider& c);
   void Changed(Collider& c);
   void Add(Rigidbody& r);
   void Remove(Rigidbody& r);
+  void Discard(Rigidbody& r);
   void Changed(Rigidbody& r);
   void Add(CharacterJoint& j);
   void Remove(CharacterJoint& j);
@@ -179,7 +192,17 @@ class PhysicsScene {
   void Attach(ColliderProxy& p);
   void AttachBelow(const GameObject& go);
   void Rebuild(ColliderProxy& p);
+  void Leave(ColliderProxy& p);
   void DropFromBullet(ColliderProxy& p);
+  // Switched-off components keep their Bullet objects (parked) for when they come back.
+  void Park(ColliderProxy& p);
+  void Park(BodyProxy& b);
+  void Rejoin(btCollisionObject& object);
+  void Detach(BodyProxy& b);
+  std::unique_ptr<ColliderProxy> TakeKept(ColliderProxy* p);
+  std::unique_ptr<BodyProxy> TakeKept(BodyProxy* b);
+  bool SameCompound(const BodyProxy& b) const;
+  void InitBody(BodyProxy& b);
   void DropCompound(BodyProxy& b);
   void RebuildCompound(BodyProxy& b);
   void ApplySettings(BodyProxy& b);
@@ -236,6 +259,14 @@ class PhysicsScene {
   // Records of removed colliders, handed to the next ones with their lists' storage, so that a
   // pooled object switched off and on again does not allocate them anew.
   std::vector<std::unique_ptr<ColliderProxy>> spareColliders_;
+  // Proxies of switched-off colliders and bodies, with their Bullet objects; `slot` indexes these.
+  std::vector<std::unique_ptr<ColliderProxy>> keptColliders_;
+  std::vector<std::unique_ptr<BodyProxy>> keptBodies_;
+  // A compound's children as found by RebuildCompound, and the depth order's sort keys: reused.
+  std::vector<std::pair<ColliderProxy*, btTransform>> compoundScratch_;
+  std::vector<std::pair<size_t, size_t>> depthKeys_;
+  std::vector<BodyProxy*> depthScratch_;
+  void SortByDepth();
   std::unique_ptr<ColliderProxy> NewColliderProxy();
   void MapBody(const GameObject* go, BodyProxy* body);
   void UnmapBody(std::unordered_map<const GameObject*, BodyProxy*>::iterator it);

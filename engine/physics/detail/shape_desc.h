@@ -20,6 +20,9 @@ struct ShapeDesc {
   float height = 0;    // capsule, end to end
   int direction = 1;   // capsule axis: 0 x, 1 y, 2 z
   std::shared_ptr<const CollisionMesh> mesh;
+
+  // Same kind and values, bit for bit, and the same mesh.
+  bool operator==(const ShapeDesc& o) const;
 };
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/mesh_collider.h"
@@ -91,10 +92,17 @@ bool TriangleMesh(const CollisionMesh& mesh, Vector3 scale, BuiltShape& out) {
 
 }  // namespace
 
-std::unique_ptr<BuiltShape> BuildShape(const ShapeDesc& desc, Vector3 lossyScale) {
+bool ShapeDesc::operator==(const ShapeDesc& o) const {
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  auto sameV = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return kind == o.kind && sameV(center, o.center) && sameV(size, o.size) && same(radius, o.radius) &&
+         same(height, o.height) && direction == o.direction && mesh == o.mesh;
+}
+
+std::shared_ptr<BuiltShape> BuildShape(const ShapeDesc& desc, Vector3 lossyScale) {
   if (!IsFinite(lossyScale) || !IsFinite(desc.center)) return nullptr;
   const Vector3 scale = Abs(lossyScale);
-  auto out = std::make_unique<BuiltShape>();
+  auto out = std::make_shared<BuiltShape>();
   out->offset.setIdentity();
   out->offset.setOrigin(ToBt(Vector3::Scale(desc.center, lossyScale)));
   out->centred = out->offset.getOrigin().isZero();

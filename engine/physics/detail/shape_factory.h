@@ -19,6 +19,6 @@ struct BuiltShape {
 
 // The shape scaled by the object's lossy scale; none when it is degenerate (no size, no usable
 // geometry, a non-finite value).
-std::unique_ptr<BuiltShape> BuildShape(const ShapeDesc& desc, Vector3 lossyScale);
+std::shared_ptr<BuiltShape> BuildShape(const ShapeDesc& desc, Vector3 lossyScale);
 
 }  // namespace engine::detail
