@@ -399,6 +399,7 @@ void World::DestroyNow(Object* object) {
     DestroyTreeCallbacks(*go);
     if (!registry_.IsAlive(go->handle())) return;
     InvalidateTree(*go);
+    ++componentChanges_;  // its components go with it
     if (auto owned = Detach(*go)) Bury(std::move(owned));
     return;
   }
@@ -418,6 +419,8 @@ void World::DestroyNow(Object* object) {
           if (auto* b = dynamic_cast<Behaviour*>(c); b && b->listensForVisibility_) --owner->visibilityListeners_;
           Bury(std::move(*it));
           list.erase(it);
+          ++owner->componentsVersion_;
+          ++componentChanges_;
           break;
         }
       }

@@ -86,6 +86,12 @@ class World {
   // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
   // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
   uint64_t treeVersion() const { return treeVersion_; }
+  // Grows each time a component is added to, removed from or replaced on any object, and when an
+  // object goes with its components: a system that keeps lists of components trusts them without
+  // a look at their objects while this stands.
+  uint64_t componentChanges() const { return componentChanges_; }
+  // Grows each time an object's layer changes.
+  uint64_t layerChanges() const { return layerChanges_; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -198,6 +204,8 @@ class World {
   uint64_t creationSeq_ = 0;
   uint64_t visibilityListenersAdded_ = 0;
   uint64_t treeVersion_ = 0;
+  uint64_t componentChanges_ = 0;
+  uint64_t layerChanges_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;
