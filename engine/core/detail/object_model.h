@@ -37,7 +37,11 @@ struct ObjectModel {
   static Scene& CreationTarget(SceneManager& scenes) { return scenes.CreationTarget(); }
 
   // --- World
-  static uint64_t NextCreationSeq(World& world) { return ++world.creationSeq_; }
+  static uint64_t NextCreationSeq(World& world) {
+    ++world.treeVersion_;
+    return ++world.creationSeq_;
+  }
+  static void NoteTreeChange(World& world) { ++world.treeVersion_; }
   static void NoteVisibilityListener(World& world) { ++world.visibilityListenersAdded_; }
   static void NoteComponentChange(World& world) { ++world.componentChanges_; }
   static void NoteLayerChange(World& world) { ++world.layerChanges_; }

@@ -54,6 +54,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
+  detail::ObjectModel::NoteTreeChange(*World::current());
   detail::ObjectModel::RefreshLifecycle(*World::current(), *this);
 }
 

@@ -241,6 +241,7 @@ void World::RefreshBehaviour(Behaviour& b) {
   bool shouldBeEnabled = active && b.enabled_ && !go->isBeingDestroyed();
   if (shouldBeEnabled && !b.enabledState_) {
     b.enabledState_ = true;
+    ++treeVersion_;
     if (b.started_) {
       AddToUpdateList(b);
     } else if (!b.startQueued_) {
@@ -250,6 +251,7 @@ void World::RefreshBehaviour(Behaviour& b) {
     b.OnEnable();
   } else if (!shouldBeEnabled && b.enabledState_) {
     b.enabledState_ = false;
+    ++treeVersion_;
     RemoveFromUpdateList(b);
     b.OnDisable();
   }
@@ -335,6 +337,7 @@ void World::QueueDestroy(Object* object, float delay) {
     if (delay <= 0) c->destroyQueued_ = true;
   }
   pendingDestroys_.push_back({object->handle(), object, time_.time + std::max(0.0f, delay)});
+  ++treeVersion_;  // a queued destruction hides the object from the walks at once
 }
 
 void World::ProcessDestroys() {
@@ -408,6 +411,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 
 void World::DestroyNow(Object* object) {
   if (!object || !registry_.IsAlive(object->handle())) return;
+  ++treeVersion_;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyed_) return;
     DestroyTreeCallbacks(*go);

@@ -82,6 +82,10 @@ class World {
   // Grows each time a behaviour listening for visibility is added to an object, so that the
   // visibility pass looks again for renderers it had found nobody listening to.
   uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
+  // Grows with every change of the object tree: an object or component made, an object
+  // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
+  // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
+  uint64_t treeVersion() const { return treeVersion_; }
   // Grows each time a component is added to, removed from or replaced on any object, and when an
   // object goes with its components: a system that keeps lists of components trusts them without
   // a look at their objects while this stands.
@@ -202,6 +206,7 @@ class World {
 
   uint64_t creationSeq_ = 0;
   uint64_t visibilityListenersAdded_ = 0;
+  uint64_t treeVersion_ = 0;
   uint64_t componentChanges_ = 0;
   uint64_t layerChanges_ = 0;
   bool quitRequested_ = false;
