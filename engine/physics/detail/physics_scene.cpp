@@ -448,7 +448,7 @@ void PhysicsScene::DetectChanges() {
     if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
     // The layer was compared when layers last changed anywhere.
-    if ((layersChanged && go->layer() != p->layer) || !SameBits(scale, p->scale)) {
+    if ((layersChanged && go->layer() != p->layer) || !IdenticalBits(scale, p->scale)) {
       p->dirty = true;
       anyDirty_ = true;
     }
@@ -609,7 +609,7 @@ void PhysicsScene::Rebuild(ColliderProxy& p) {
   ShapeDesc desc;
   c.DescribeShape(desc);
   const Vector3 scale = go->transform()->lossyScale();
-  const bool sameShape = p.shape && SameBits(scale, p.scale) && desc == p.desc;
+  const bool sameShape = p.shape && IdenticalBits(scale, p.scale) && desc == p.desc;
   // An object that keeps its shape is refreshed where it is; any other leaves the world first.
   if (!sameShape) {
     Leave(p);

@@ -106,7 +106,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   const Vector3 position = t->position();
   const Quaternion rotation = t->rotation();
   p.seenVersion = t->worldVersion();  // up to date: just read
-  if (!p.suspended && SameBits(position, p.seenPosition) && SameBits(rotation, p.seenRotation)) return;
+  if (!p.suspended && IdenticalBits(position, p.seenPosition) && IdenticalBits(rotation, p.seenRotation)) return;
   p.seenPosition = position;
   p.seenRotation = rotation;
   const btTransform pose = p.shape->centred ? ToBt(position, rotation) : ToBt(position, rotation) * p.shape->offset;

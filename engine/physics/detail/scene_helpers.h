@@ -2,9 +2,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "engine/core/math/identical_bits.h"
 #include "engine/core/object/game_object.h"
 #include "engine/physics/detail/bullet_math.h"
 
@@ -45,9 +45,5 @@ inline bool SameChain(const GameObject* go, const std::vector<const GameObject*>
   }
   return i == chain.size();
 }
-
-// Bitwise, so that a NaN scale compares equal to itself and is not rebuilt every step.
-inline bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
-inline bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
 
 }  // namespace engine::detail
