@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_allocations.h"
+#include "bench/services_settled.h"
 #include "content/content.h"
 #include "content/templates/manager_templates.h"
 #include "game/frontend/skins/ui_skin_shop_menu.h"
@@ -13,7 +14,7 @@ using namespace engine;
 
 // The main menu headless with the skin shop open and its preview turning (argument 0: the driver,
 // 2: the vehicle), against the menu with the shop slid away (-1); 10,000 frames per iteration
-// after a second of warm-up, once the shop has slid in.
+// after a second of warm-up, once the shop has slid in and the data log's database has opened. The goal is 0.05 ms a frame, no allocation.
 void BM_SkinShopPreviewFrame(benchmark::State& state) {
   engine::testing::TestWorld tw;
   content::RegisterContent(tw.world());
@@ -30,6 +31,8 @@ void BM_SkinShopPreviewFrame(benchmark::State& state) {
     shop->SetPreviewEquip(static_cast<int>(state.range(0)));
   }
   tw.Step(60);
+  if (!WaitForDataLogDatabase(state, tw)) return;
+  tw.Step(10);
 
   FrameAllocations::Measure(state, 10000, [&] { tw.Step(); });
 }

@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "bench/frame_allocations.h"
+#include "bench/services_settled.h"
 #include "content/content.h"
 #include "content/scenes/build_list.h"
 #include "content/templates/manager_templates.h"
-#include "game/services/data_log_manager.h"
 #include "game/town/buildings/building_manager.h"
 #include "game/town/buildings/building_earnings.h"
 #include "tests/harness/test_world.h"
@@ -44,18 +42,7 @@ void BM_TownFrame(benchmark::State& state) {
     state.SkipWithError("the town did not load");
     return;
   }
-  // The data log opens its database on a thread of its own at start; in the game that is done
-  // within the first frames, but sixty headless frames take about a millisecond, so without this
-  // wait the opening would land in the measured frames.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!game::DataLogManager::Instance() || !game::DataLogManager::Instance()->DBreference) {
-    if (std::chrono::steady_clock::now() > giveUp) {
-      state.SkipWithError("the data log's database did not open");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    tw.Step();
-  }
+  if (!WaitForDataLogDatabase(state, tw)) return;
   tw.Step(60);
 
   FrameAllocations::Measure(state, 10000, [&] { tw.Step(); });

@@ -77,6 +77,12 @@ void Animator::Bind() {
   bound_ = true;
   pose_->Clear();
   parameters_.clear();
+  // The old table's storage is reused when no running callback holds it; its behaviours go now.
+  std::shared_ptr<BehaviourTable> spare;
+  if (behaviours_.use_count() == 1) {
+    spare = std::const_pointer_cast<BehaviourTable>(behaviours_);
+    for (auto& list : *spare) list.clear();
+  }
   behaviours_.reset();
   state_ = -1;
   normalizedTime_ = 0;
@@ -85,15 +91,19 @@ void Animator::Bind() {
   pendingPlay_ = -1;
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-  auto table = std::make_shared<BehaviourTable>();
-  for (const auto& s : controller_->states()) {
-    auto& list = table->emplace_back();
-    for (const auto& make : s.behaviours) {
-      if (auto b = make()) list.push_back(std::move(b));
+  state_ = controller_->defaultState();
+  // No table for a controller without state behaviours, so that rebinding one (a vehicle reset
+  // after each crash) allocates nothing.
+  const auto& states = controller_->states();
+  if (std::all_of(states.begin(), states.end(), [](const auto& s) { return s.behaviours.empty(); })) return;
+  auto table = spare ? std::move(spare) : std::make_shared<BehaviourTable>();
+  table->resize(states.size());
+  for (size_t i = 0; i < states.size(); ++i) {
+    for (const auto& make : states[i].behaviours) {
+      if (auto b = make()) (*table)[i].push_back(std::move(b));
     }
   }
   behaviours_ = std::move(table);
-  state_ = controller_->defaultState();
 }
 
 // ------------------------------------------------------------------ parameters

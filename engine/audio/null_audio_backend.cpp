@@ -1,5 +1,8 @@
 #include "engine/audio/null_audio_backend.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -13,11 +16,19 @@ NullAudioBackend::Call CallOf(NullAudioBackend::CallKind kind, VoiceId voice) {
 }  // namespace
 
 void NullAudioBackend::Record(Call call) {
+  auto live = voices_.begin() + static_cast<std::ptrdiff_t>(liveVoices_);
+  auto it = std::find_if(voices_.begin(), live, [&](const VoiceClip& v) { return v.voice == call.voice; });
   if (call.kind == CallKind::Play) {
-    clipOfVoice_[call.voice] = call.clip;
-  } else if (auto it = clipOfVoice_.find(call.voice); it != clipOfVoice_.end()) {
-    call.clip = it->second;
-    if (call.kind == CallKind::Stop) clipOfVoice_.erase(it);
+    if (it == live) {
+      if (liveVoices_ == voices_.size()) voices_.emplace_back();
+      it = voices_.begin() + static_cast<std::ptrdiff_t>(liveVoices_++);
+      it->voice = call.voice;
+    }
+    it->clip = call.clip;
+  } else if (it != live) {
+    call.clip = it->clip;
+    // The last live entry takes the stopped one's place; the stopped one's string keeps its room.
+    if (call.kind == CallKind::Stop) std::swap(*it, voices_[--liveVoices_]);
   }
   if (calls_.size() >= kCallLimit) calls_.erase(calls_.begin(), calls_.begin() + kCallLimit / 2);
   calls_.push_back(std::move(call));

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -41,9 +40,16 @@ class NullAudioBackend : public AudioBackend {
   void Clear() { calls_.clear(); }
 
  private:
+  struct VoiceClip {
+    VoiceId voice = 0;
+    std::string clip;
+  };
   void Record(Call call);
   std::vector<Call> calls_;
-  std::unordered_map<VoiceId, std::string> clipOfVoice_;
+  // The clips of the voices playing: the first liveVoices_ entries. The entries past them keep
+  // their strings' room, so that a one-shot started after another one ended allocates nothing.
+  std::vector<VoiceClip> voices_;
+  size_t liveVoices_ = 0;
 };
 
 }  // namespace engine

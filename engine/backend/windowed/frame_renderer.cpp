@@ -22,23 +22,31 @@ constexpr int kSweepEvery = 120;  // frames between freeing the GPU copies of de
 
 struct FrameRenderer::Parts {
   explicit Parts(const RenderSettings& settings)
-      : lit(kLitVertexShader, kLitFragmentShader),
-        unlit(kUnlitVertexShader, kUnlitFragmentShader),
+      : unlit(kUnlitVertexShader, kUnlitFragmentShader),
         depth(kDepthVertexShader, kDepthFragmentShader),
         shadows(settings.largestShadowMap) {
+    WorldPass::Programs programs{{}, &unlit, &depth, 0};
+    for (int mode = 0; mode < 3; ++mode) {
+      for (int textured = 0; textured < 2; ++textured) {
+        auto& program = lit[mode][textured];
+        program = std::make_unique<GlProgram>(LitSource(kLitVertexShader, textured, mode),
+                                              LitSource(kLitFragmentShader, textured, mode));
+        programs.lit[mode][textured] = program.get();
+      }
+    }
     glGenSamplers(1, &spriteSampler);
     // Not every texture it meets has mipmaps (the font atlas has none).
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(spriteSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    world = std::make_unique<WorldPass>(textures, meshes, batch, shadows,
-                                        WorldPass::Programs{&lit, &unlit, &depth, spriteSampler});
+    programs.spriteSampler = spriteSampler;
+    world = std::make_unique<WorldPass>(textures, meshes, batch, shadows, programs);
     ui = std::make_unique<UiPass>(textures, fonts, batch);
   }
   ~Parts() { glDeleteSamplers(1, &spriteSampler); }
 
-  GlProgram lit;
+  std::unique_ptr<GlProgram> lit[3][2];  // by shadow mode, then textured
   GlProgram unlit;
   GlProgram depth;
   TextureCache textures;
@@ -55,7 +63,11 @@ struct FrameRenderer::Parts {
 
 FrameRenderer::FrameRenderer(RenderSettings settings) : settings_(settings) {
   parts_ = std::make_unique<Parts>(settings_);
-  for (const GlProgram* p : {&parts_->lit, &parts_->unlit, &parts_->depth}) {
+  std::vector<const GlProgram*> programs{&parts_->unlit, &parts_->depth};
+  for (const auto& mode : parts_->lit) {
+    for (const auto& program : mode) programs.push_back(program.get());
+  }
+  for (const GlProgram* p : programs) {
     if (!p->valid()) error_ += p->error();
   }
 }
@@ -81,6 +93,7 @@ void FrameRenderer::Render(World& world) {
   if (!ok()) return;
 
   CollectScene(world, p.scene);
+  p.ui->BeginFrame(world, w, h);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   // The UI: screen pixels, no depth, blended in drawing order.
@@ -102,8 +115,13 @@ void FrameRenderer::Render(World& world) {
     glDisable(GL_BLEND);
   };
   // Canvases drawn by a camera go right after its 3D view, under the cameras of higher depth.
+  // A full-screen view's opaque backdrop hides the cameras' views under it.
   p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
-                [&](const Camera& camera) { drawUi(&camera); });
+                [&](const Camera& camera) { drawUi(&camera); },
+                [&](const Camera* camera) { return p.ui->Covers(camera); });
+  // Starts the drawing of the views so far (a software rasteriser's threads draw them meanwhile)
+  // while the overlay is gathered.
+  glFlush();
   drawUi(nullptr);
   p.ui->EndFrame();
 

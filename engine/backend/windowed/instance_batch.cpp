@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "engine/backend/windowed/gl_program.h"
 #include "engine/core/math/vector3.h"
 
 namespace engine {
@@ -87,10 +88,11 @@ void InstanceBatch::Upload() {
   groups_.clear();
   for (size_t i : order_) {
     const Pending& p = grouped_[i];
-    if (groups_.empty() || !Same(groups_.back().key, p.key)) groups_.push_back({p.key, uploaded_.size(), 0});
+    if (groups_.empty() || !Same(groups_.back().key, p.key)) groups_.push_back({p.key, uploaded_.size(), 0, p.order});
     ++groups_.back().count;
     uploaded_.push_back(p.instance);
   }
+  std::stable_sort(groups_.begin(), groups_.end(), [](const Run& a, const Run& b) { return a.order < b.order; });
   singlesFirst_ = uploaded_.size();
   for (const Pending& p : singles_) uploaded_.push_back(p.instance);
   if (uploaded_.empty()) return;
@@ -105,8 +107,13 @@ void InstanceBatch::Upload() {
 
 void InstanceBatch::Draw(const Run& run, const Texturing* texturing) {
   if (texturing) {
-    glBindTexture(GL_TEXTURE_2D, run.key.texture);
-    glUniform1i(texturing->texturedUniform, run.key.texture != texturing->plain);
+    const bool textured = run.key.texture != texturing->plain;
+    const GlProgram* program = textured ? texturing->textured : texturing->untextured;
+    if (program != inUse_) {
+      program->Use();
+      inUse_ = program;
+    }
+    if (textured) glBindTexture(GL_TEXTURE_2D, run.key.texture);
   }
   glFrontFace(run.key.mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(run.key.vao);
@@ -126,6 +133,7 @@ void InstanceBatch::Draw(const Run& run, const Texturing* texturing) {
 }
 
 void InstanceBatch::DrawGroups(const Texturing* texturing) {
+  inUse_ = nullptr;
   for (const Run& run : groups_) Draw(run, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);
@@ -133,6 +141,7 @@ void InstanceBatch::DrawGroups(const Texturing* texturing) {
 
 void InstanceBatch::DrawSingle(size_t handle, const Texturing* texturing) {
   if (handle >= singles_.size()) return;
+  inUse_ = nullptr;
   Draw({singles_[handle].key, singlesFirst_ + handle, 1}, texturing);
   glBindVertexArray(0);
   glFrontFace(GL_CW);

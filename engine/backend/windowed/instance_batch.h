@@ -15,6 +15,8 @@ namespace engine {
 //
 // A pass: Clear, Add the grouped draws and AddSingle the ones that must keep their own place
 // (translucent meshes drawn back to front), Upload, then DrawGroups and DrawSingle as wanted.
+class GlProgram;
+
 class InstanceBatch {
  public:
   struct Key {
@@ -30,19 +32,22 @@ class InstanceBatch {
   InstanceBatch& operator=(const InstanceBatch&) = delete;
 
   void Clear();
-  // Within a group, lower `order` draws first (near to far lets the depth test skip hidden work).
+  // Lower `order` draws first, within a group and across groups by their lowest (near to far lets
+  // the depth test skip hidden work).
   void Add(const Key& key, const Matrix4x4& model, Color tint, float order = 0);
   // A draw of its own; the returned handle names it to DrawSingle.
   size_t AddSingle(const Key& key, const Matrix4x4& model, Color tint);
-  // Orders the grouped draws by key and writes every instance to the GPU.
+  // Orders the grouped draws by key and order and writes every instance to the GPU.
   void Upload();
-  // What a draw tells the program of its texture.
+  // The programs for draws with and without a texture of their own (other than `plain`).
   struct Texturing {
-    GLint texturedUniform = -1;  // set to whether the texture is other than `plain`
+    const GlProgram* untextured = nullptr;
+    const GlProgram* textured = nullptr;
     GLuint plain = 0;
   };
-  // Binds each group's texture on the active unit (with `texturing`; without, binds none), sets
-  // the winding and draws it. Leaves no vertex array bound and the winding clockwise.
+  // Binds each group's texture on the active unit and its program (with `texturing`; without,
+  // binds none and keeps the program in use), sets the winding and draws it. Leaves no vertex
+  // array bound and the winding clockwise.
   void DrawGroups(const Texturing* texturing);
   void DrawSingle(size_t handle, const Texturing* texturing);
 
@@ -64,6 +69,7 @@ class InstanceBatch {
     Key key;
     size_t first;  // in the uploaded instances
     GLsizei count;
+    float order = 0;  // the lowest of its draws
   };
   static Pending Make(const Key& key, const Matrix4x4& model, Color tint);
   void Draw(const Run& run, const Texturing* texturing);
@@ -77,6 +83,7 @@ class InstanceBatch {
   GLuint buffer_ = 0;
   size_t capacity_ = 0;
   int drawCalls_ = 0;
+  const GlProgram* inUse_ = nullptr;  // of the draws since the last DrawGroups or DrawSingle began
 };
 
 }  // namespace engine

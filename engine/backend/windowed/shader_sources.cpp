@@ -1,8 +1,10 @@
 #include "engine/backend/windowed/shader_sources.h"
 
+#include <string>
+
 namespace engine {
 
-const char* const kLitVertexShader = R"(#version 330 core
+const char* const kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -14,51 +16,67 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
 out vec3 vNormal;
+flat out vec4 vTint;  // one per instance: not interpolated
+#if TEXTURED
 out vec2 vUV;
-out vec4 vShadowPosition;
-out vec4 vTint;
+#endif
+#if SHADOW
+out vec3 vShadowPosition;  // the light's projection is orthographic: no divide
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vNormal = n;
-  vUV = vec2(aUV.x, 1.0 - aUV.y);
   vTint = aTint;
+#if TEXTURED
+  vUV = vec2(aUV.x, 1.0 - aUV.y);
+#endif
+#if SHADOW
   // Looked up a little off the surface, against acne on faces turned from the light.
-  vShadowPosition = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+  vShadowPosition = (uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kLitFragmentShader = R"(#version 330 core
+const char* const kLitFragmentShader = R"(
 in vec3 vNormal;
-in vec2 vUV;
-in vec4 vShadowPosition;
-in vec4 vTint;
-uniform sampler2D uTexture;
-uniform bool uTextured;  // false: the mesh has no texture, and sampling plain white is work for nothing
-uniform sampler2DShadow uShadowMap;
+flat in vec4 vTint;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uShadowMode;  // 0 none, 1 hard, 2 soft
+#if TEXTURED
+in vec2 vUV;
+uniform sampler2D uTexture;
+#endif
+#if SHADOW
+in vec3 vShadowPosition;
+uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
-out vec4 fragColor;
+// Both sides of a branch run on a software rasteriser, so the lookups are made everywhere and the
+// result is chosen after.
 float Lit() {
-  vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
-  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
-  if (uShadowMode == 1) return texture(uShadowMap, p);
-  float d = uShadowTexel;
-  return 0.25 * (texture(uShadowMap, p + vec3(-d, -d, 0.0)) + texture(uShadowMap, p + vec3(d, -d, 0.0)) +
-                 texture(uShadowMap, p + vec3(-d, d, 0.0)) + texture(uShadowMap, p + vec3(d, d, 0.0)));
+  vec3 p = vShadowPosition;
+  // One tap: the comparison sampler filters hard shadows to nearest texel, soft ones across four.
+  float s = texture(uShadowMap, p);
+  bool outside = p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0;
+  return outside ? 1.0 : s;
 }
+#endif
+out vec4 fragColor;
 void main() {
-  vec4 albedo = uTextured ? vTint * texture(uTexture, vUV) : vTint;
+#if TEXTURED
+  vec4 albedo = vTint * texture(uTexture, vUV);
+#else
+  vec4 albedo = vTint;
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float facing = max(dot(n, uToLight), 0.0);
   float lit = 1.0;
-  if (uShadowMode > 0 && facing > 0.0) lit = mix(1.0, Lit(), uShadowStrength);
+#if SHADOW
+  lit = facing > 0.0 ? mix(1.0, Lit(), uShadowStrength) : 1.0;
+#endif
   fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * facing * lit), albedo.a);
 }
 )";
@@ -99,5 +117,15 @@ void main() {
   fragColor = c;
 }
 )";
+
+std::string LitSource(const char* source, bool textured, int shadowMode) {
+  std::string out = "#version 330 core\n#define TEXTURED ";
+  out += textured ? "1" : "0";
+  out += "\n#define SHADOW ";
+  out += std::to_string(shadowMode);
+  out += "\n";
+  out += source;
+  return out;
+}
 
 }  // namespace engine

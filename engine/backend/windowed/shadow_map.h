@@ -16,8 +16,11 @@ struct MeshItem;
 
 // The depth of the scene as a directional light sees it. Its orthographic view is fitted around
 // the part of the camera's view volume nearer than `distance` (everything up-light of that part
-// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves. A frame
-// whose light view and casters (meshes and places) are those of the last one keeps the last depth.
+// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves.
+// While the light view stays put, the casters that stood still are drawn once into a depth of
+// their own; a frame then copies that back where the moving casters were and draws them where they
+// are (a copy of the whole depth when it held something else), and a frame
+// whose casters are all where they were keeps the last depth.
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
@@ -35,7 +38,10 @@ class ShadowMap {
   void Render(const Light& light, const Camera& camera, float distance, const std::vector<MeshItem>& casters,
               MeshCache& meshes, const GlProgram& depth);
 
-  GLuint texture() const { return texture_; }
+  GLuint texture() const { return main_.texture; }
+  // Bound over the texture for hard shadows: the same comparison, nearest texel only (the
+  // texture's own filtering compares four texels and blends them, for soft ones).
+  GLuint hardSampler() const { return hardSampler_; }
   int size() const { return size_; }
   const Matrix4x4& lightViewProjection() const { return viewProjection_; }
   // World units one texel covers.
@@ -44,22 +50,38 @@ class ShadowMap {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  struct TexelRect {
+    int x0, y0, x1, y1;  // x1 and y1 past the last
+  };
+  struct Caster {
+    const void* renderer;
+    uint64_t mesh;
+    InstanceBatch::Key key;
+    Matrix4x4 model;
+    TexelRect area;  // what its depth can cover
+  };
+  using Casters = std::vector<Caster>;
+  struct Target {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+  };
+  static void MakeTarget(Target& target, int size);
+  // Draws `list` into `target`'s depth, cleared first or not.
+  void Draw(const Target& target, const Casters& list, bool clear, const GlProgram& depth);
+
   int size_ = 0;
-  GLuint texture_ = 0;
-  GLuint framebuffer_ = 0;
+  Target main_;    // what the lit pass samples
+  Target still_;   // only the casters that stood still, for stillViewProjection_
+  GLuint hardSampler_ = 0;
   Matrix4x4 viewProjection_;
   float worldTexel_ = 0;
-  bool SameAsDrawn() const;
 
-  InstanceBatch casters_;
-  // What the depth in the texture was drawn from.
-  struct Caster {
-    uint64_t mesh;
-    Matrix4x4 model;
-  };
-  std::vector<Caster> drawn_, now_;
-  Matrix4x4 drawnViewProjection_;
-  bool drawnValid_ = false;
+  InstanceBatch batch_;
+  // Each sorted by renderer: this frame's casters, the last frame's, those in still_, and the
+  // others as last drawn over them into main_.
+  Casters now_, last_, stillCasters_, moving_, movingDrawn_;
+  Matrix4x4 lastViewProjection_, stillViewProjection_;
+  bool lastValid_ = false, stillValid_ = false, mainValid_ = false;
   int drawCalls_ = 0;
 };
 

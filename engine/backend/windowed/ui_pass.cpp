@@ -189,27 +189,67 @@ const Camera* UiPass::DrawingCamera(const Canvas& canvas) {
 
 void UiPass::EndFrame() { labels_.EndFrame(); }
 
-void UiPass::Draw(World& world, int width, int height, const Camera* camera) {
+float UiPass::Fade(const Graphic& graphic) const {
+  return graphic.rendererAlpha() * CanvasGroup::EffectiveAlpha(graphic.gameObject());
+}
+
+bool UiPass::FillsTheScreen(const Graphic& graphic, int width, int height) const {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  if (!image || image->type != Image::Type::Simple || !image->sprite() || !image->rectTransform()) return false;
+  if (image->color().a < 1.0f || Fade(graphic) < 1.0f || textures_.Get(image->sprite()->texture).translucent) {
+    return false;
+  }
+  const Matrix4x4 m = image->rectTransform()->localToWorldMatrix();
+  if (m(0, 1) != 0 || m(1, 0) != 0) return false;  // turned or skewed
+  const Rect r = image->drawnRect();
+  const Vector3 a = ToWorld(m, r.xMin(), r.yMin()), b = ToWorld(m, r.xMax(), r.yMax());
+  const bool fills = std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(width) &&
+                     std::max(a.y, b.y) >= static_cast<float>(height);
+  if (!fills) return false;
+  const std::optional<PixelRect> clip = ClipFor(graphic, width, height);
+  return !clip || (clip->x <= 0 && clip->y <= 0 && clip->x + clip->width >= width && clip->y + clip->height >= height);
+}
+
+void UiPass::BeginFrame(World& world, int width, int height) {
+  frame_.clear();
   auto* canvases = world.FindSystem<CanvasSystem>();
+  if (!canvases) return;
+  for (const DrawnGraphic& d : canvases->GraphicsInDrawOrder()) {
+    if (!d.canvas || !d.graphic->drawsSomething()) continue;
+    frame_.push_back({d.graphic, DrawingCamera(*d.canvas), FillsTheScreen(*d.graphic, width, height)});
+  }
+}
+
+bool UiPass::Covers(const Camera* camera) const {
+  return std::any_of(frame_.begin(), frame_.end(), [&](const Drawn& d) { return d.camera == camera && d.cover; });
+}
+
+void UiPass::Draw(World& world, int width, int height, const Camera* camera) {
   auto* gui = world.FindSystem<GuiSystem>();
-  std::vector<DrawnGraphic> graphics = canvases ? canvases->GraphicsInDrawOrder() : std::vector<DrawnGraphic>{};
-  std::erase_if(graphics, [camera](const DrawnGraphic& d) { return !d.canvas || DrawingCamera(*d.canvas) != camera; });
+  // From the last cover of this camera's canvases on: the graphics before it are hidden.
+  size_t first = 0;
+  bool any = false;
+  for (size_t i = 0; i < frame_.size(); ++i) {
+    if (frame_[i].camera != camera) continue;
+    any = true;
+    if (frame_[i].cover) first = i;
+  }
   const std::vector<GuiLabel> noLabels;
   const std::vector<GuiLabel>& labels = gui && !camera ? gui->lastFrameLabels() : noLabels;
-  if (graphics.empty() && labels.empty()) return;
+  if (!any && labels.empty()) return;
   fonts_.Trim();
   // A full font atlas starts over mid-pass; the pass is then laid out once more on the new one.
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint64_t generation = fonts_.generation();
     batch_.Clear();
-    for (const DrawnGraphic& drawn : graphics) {
-      const Graphic* g = drawn.graphic;
-      if (!g->drawsSomething()) continue;
-      batch_.SetClip(ClipFor(*g, width, height));
-      const float fade = g->rendererAlpha() * CanvasGroup::EffectiveAlpha(g->gameObject());
+    for (size_t i = first; any && i < frame_.size(); ++i) {
+      if (frame_[i].camera != camera) continue;
+      const Graphic* g = frame_[i].graphic;
+      const float fade = Fade(*g);
       if (fade <= 0) continue;
+      batch_.SetClip(ClipFor(*g, width, height));
       if (const auto* image = dynamic_cast<const Image*>(g)) {
-        AddImage(*image, Faded(image->color(), fade));
+        if (image->color().a * fade > 0) AddImage(*image, Faded(image->color(), fade));
       } else if (const auto* text = dynamic_cast<const Text*>(g)) {
         AddText(*text, fade);
       }

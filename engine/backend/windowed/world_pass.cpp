@@ -73,14 +73,31 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
 void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-                     const std::function<void(const Camera&)>& afterCamera) {
+                     const std::function<void(const Camera&)>& afterCamera,
+                     const std::function<bool(const Camera*)>& covered) {
   drawCalls_ = 0;
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return;
 
+  // The cameras from `first` on are drawn; the view of `first` itself too unless its own canvases
+  // cover it.
+  size_t first = 0;
+  bool firstViewShown = true;
+  if (covered && covered(nullptr)) {
+    first = cameras.size();
+  } else if (covered) {
+    for (size_t i = cameras.size(); i-- > 0;) {
+      if (!covered(cameras[i])) continue;
+      first = i;
+      firstViewShown = false;
+      break;
+    }
+  }
+  const bool anyView = first + (firstViewShown ? 0 : 1) < cameras.size();
+
   bool shadowed = false;
-  if (scene.sun && scene.sun->shadows() != LightShadows::None && scene.sun->shadowStrength() > 0) {
+  if (anyView && scene.sun && scene.sun->shadows() != LightShadows::None && scene.sun->shadowStrength() > 0) {
     const Camera* main = Camera::main();
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
@@ -90,10 +107,13 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     shadowed = true;
   }
-  for (const Camera* camera : cameras) {
-    instances_.Clear();
-    DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
-    drawCalls_ += instances_.drawCalls();
+  for (size_t i = first; i < cameras.size(); ++i) {
+    const Camera* camera = cameras[i];
+    if (i != first || firstViewShown) {
+      instances_.Clear();
+      DrawCamera(*camera, scene, gameTime, width, height, look, shadowed);
+      drawCalls_ += instances_.drawCalls();
+    }
     if (!afterCamera) continue;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -103,35 +123,40 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
   glViewport(0, 0, width, height);
 }
 
-void WorldPass::UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed) {
-  const GlProgram& lit = *programs_.lit;
-  lit.Use();
-  const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-  glUniformMatrix4fv(lit.Uniform("uLightViewProj"), 1, GL_FALSE, shadows_.lightViewProjection().m);
-  glUniform1i(lit.Uniform("uTexture"), 0);
-  glUniform1i(lit.Uniform("uShadowMap"), 1);
+InstanceBatch::Texturing WorldPass::UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look,
+                                          bool shadowed) {
   const Light* sun = scene.sun;
-  if (sun) {
-    const Vector3 toLight = -sun->transform()->forward();
-    const Color c = sun->color() * sun->intensity();
-    glUniform3f(lit.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit.Uniform("uLightColor"), c.r, c.g, c.b);
-    glUniform3f(lit.Uniform("uAmbient"), look.ambient.r, look.ambient.g, look.ambient.b);
-  } else {
-    glUniform3f(lit.Uniform("uToLight"), 0, 1, 0);
-    glUniform3f(lit.Uniform("uLightColor"), 0, 0, 0);
-    glUniform3f(lit.Uniform("uAmbient"), 1, 1, 1);
-  }
   const int mode = !shadowed ? 0 : (sun->shadows() == LightShadows::Soft ? 2 : 1);
-  glUniform1i(lit.Uniform("uShadowMode"), mode);
-  glUniform1f(lit.Uniform("uShadowStrength"), sun ? std::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f);
-  glUniform1f(lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadows_.size()));
-  glUniform1f(lit.Uniform("uNormalOffset"), sun ? shadows_.worldTexel() * (1.0f + sun->shadowNormalBias()) : 0.0f);
+  const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  const InstanceBatch::Texturing texturing{programs_.lit[mode][0], programs_.lit[mode][1], textures_.white()};
+  // Textured last, so the untextured program is left in use.
+  for (const GlProgram* lit : {texturing.textured, texturing.untextured}) {
+    lit->Use();
+    glUniformMatrix4fv(lit->Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(lit->Uniform("uLightViewProj"), 1, GL_FALSE, shadows_.lightViewProjection().m);
+    glUniform1i(lit->Uniform("uTexture"), 0);
+    glUniform1i(lit->Uniform("uShadowMap"), 1);
+    if (sun) {
+      const Vector3 toLight = -sun->transform()->forward();
+      const Color c = sun->color() * sun->intensity();
+      glUniform3f(lit->Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+      glUniform3f(lit->Uniform("uLightColor"), c.r, c.g, c.b);
+      glUniform3f(lit->Uniform("uAmbient"), look.ambient.r, look.ambient.g, look.ambient.b);
+    } else {
+      glUniform3f(lit->Uniform("uToLight"), 0, 1, 0);
+      glUniform3f(lit->Uniform("uLightColor"), 0, 0, 0);
+      glUniform3f(lit->Uniform("uAmbient"), 1, 1, 1);
+    }
+    glUniform1f(lit->Uniform("uShadowStrength"), sun ? std::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f);
+    glUniform1f(lit->Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadows_.size()));
+    glUniform1f(lit->Uniform("uNormalOffset"), sun ? shadows_.worldTexel() * (1.0f + sun->shadowNormalBias()) : 0.0f);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+  glBindSampler(1, mode == 1 ? shadows_.hardSampler() : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);
+  return texturing;
 }
 
 void WorldPass::AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime) {
@@ -260,7 +285,7 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  UseLit(camera, scene, look, shadowed);
+  const InstanceBatch::Texturing texturing = UseLit(camera, scene, look, shadowed);
   std::vector<Translucent>& later = later_;
   later.clear();
   for (const MeshItem& item : scene.meshes) {
@@ -280,7 +305,6 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
   }
   instances_.Upload();
   // Opaque meshes: one instanced draw per mesh and texture (the depth test sorts them out).
-  const InstanceBatch::Texturing texturing{programs_.lit->Uniform("uTextured"), textures_.white()};
   instances_.DrawGroups(&texturing);
 
   for (size_t i = 0; i < scene.sprites.size(); ++i) {
@@ -311,7 +335,6 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  bool litInUse = true;
   const auto flush = [&] {
     if (batch_.empty()) return;
     programs_.unlit->Use();
@@ -320,15 +343,10 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
     glBindSampler(0, programs_.spriteSampler);
     batch_.Draw();
     glBindSampler(0, 0);
-    litInUse = false;
   };
   for (const Translucent& t : later) {
     if (t.kind == Translucent::Kind::Mesh) {
       flush();
-      if (!litInUse) {
-        UseLit(camera, scene, look, shadowed);
-        litInUse = true;
-      }
       instances_.DrawSingle(t.index, &texturing);
     } else {
       AddUnlit(t, camera, scene, gameTime);

@@ -32,11 +32,13 @@ struct WorldLook {
 // texture. A renderer is drawn by a camera whose culling mask holds its layer and whose view
 // volume its bounds meet. Without a directional light meshes show their colours unlit. After each
 // camera, `afterCamera` (when given) draws what goes with it, such as the canvases that camera
-// renders, so that cameras of higher depth draw over them.
+// renders, so that cameras of higher depth draw over them. `covered(camera)` (when given) says
+// whether what goes with that camera (none: with no camera, after them all) covers the whole
+// screen: the views drawn before it are then skipped.
 class WorldPass {
  public:
   struct Programs {
-    const GlProgram* lit;
+    const GlProgram* lit[3][2];  // by shadow mode (none, hard, soft), then textured
     const GlProgram* unlit;
     const GlProgram* depth;
     GLuint spriteSampler;  // clamps, for everything drawn through the batch
@@ -45,7 +47,8 @@ class WorldPass {
   ~WorldPass();
 
   void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-            const std::function<void(const Camera&)>& afterCamera = {});
+            const std::function<void(const Camera&)>& afterCamera = {},
+            const std::function<bool(const Camera*)>& covered = {});
   // Mesh draw calls of the last Draw, shadow pass included.
   int drawCalls() const { return drawCalls_; }
 
@@ -53,7 +56,9 @@ class WorldPass {
   struct Translucent;
   void DrawCamera(const Camera& camera, const SceneContents& scene, float gameTime, int width, int height,
                   const WorldLook& look, bool shadowed);
-  void UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look, bool shadowed);
+  // Sets up the lit programs for the camera and the scene's light; puts the untextured one in use.
+  InstanceBatch::Texturing UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look,
+                                  bool shadowed);
   void AddUnlit(const Translucent& t, const Camera& camera, const SceneContents& scene, float gameTime);
 
   TextureCache& textures_;

@@ -37,8 +37,14 @@ struct ObjectModel {
   static Scene& CreationTarget(SceneManager& scenes) { return scenes.CreationTarget(); }
 
   // --- World
-  static uint64_t NextCreationSeq(World& world) { return ++world.creationSeq_; }
+  static uint64_t NextCreationSeq(World& world) {
+    ++world.treeVersion_;
+    return ++world.creationSeq_;
+  }
+  static void NoteTreeChange(World& world) { ++world.treeVersion_; }
   static void NoteVisibilityListener(World& world) { ++world.visibilityListenersAdded_; }
+  static void NoteComponentChange(World& world) { ++world.componentChanges_; }
+  static void NoteLayerChange(World& world) { ++world.layerChanges_; }
   // Brings every component below `root` to the state its activity asks for: first Awake,
   // OnEnable / OnDisable, coroutines stopped on deactivation.
   static void RefreshLifecycle(World& world, GameObject& root) { world.RefreshLifecycle(root); }

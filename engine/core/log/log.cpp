@@ -46,41 +46,65 @@ void LogSink::Write(LogLevel level, std::initializer_list<std::string_view> part
     ++dropped_;
     return;
   }
-  std::string& line = NewLine(level);
-  for (std::string_view part : parts) line += part;
+  Capture(level, parts);
 }
 
-std::string& LogSink::NewLine(LogLevel level) {
+void LogSink::Capture(LogLevel level, std::initializer_list<std::string_view> parts) {
+  std::size_t index;
   if (lines_.size() < captureLimit_) {
-    lines_.push_back(LogLine{level, {}});
-    // Room for a usual line, so that the slot's later lines fit without growing it.
-    lines_.back().message.reserve(kLineRoom);
-    return lines_.back().message;
+    if (lines_.empty()) {
+      const std::size_t room = std::min(captureLimit_, kDefaultCaptureLimit);
+      lines_.reserve(room);
+      text_.reserve(room * kLineRoom);
+    }
+    index = lines_.size();
+    lines_.emplace_back();
+    text_.resize(lines_.size() * kLineRoom);
+  } else {
+    index = oldest_;
+    oldest_ = (oldest_ + 1) % lines_.size();
+    ++dropped_;
   }
-  LogLine& reused = lines_[oldest_];
-  oldest_ = (oldest_ + 1) % lines_.size();
-  ++dropped_;
-  reused.level = level;
-  reused.message.clear();
-  return reused.message;
+  Slot& slot = lines_[index];
+  slot.level = level;
+  slot.size = 0;
+  for (std::string_view part : parts) slot.size += part.size();
+  slot.longText.clear();
+  if (slot.size <= kLineRoom) {
+    char* at = text_.data() + index * kLineRoom;
+    for (std::string_view part : parts) at = std::copy(part.begin(), part.end(), at);
+  } else {
+    for (std::string_view part : parts) slot.longText += part;
+  }
+}
+
+std::string_view LogSink::TextOf(std::size_t slot) const {
+  const Slot& s = lines_[slot];
+  if (s.size > kLineRoom) return s.longText;
+  return {text_.data() + slot * kLineRoom, s.size};
 }
 
 template <class Visit>
 void LogSink::ForEachLine(Visit visit) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) visit(lines_[(oldest_ + i) % lines_.size()]);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::size_t slot = (oldest_ + i) % lines_.size();
+    visit(lines_[slot].level, TextOf(slot));
+  }
 }
 
 void LogSink::SetCaptureLimit(std::size_t limit) {
   std::lock_guard lock(mutex_);
   std::vector<LogLine> kept;
-  ForEachLine([&](const LogLine& line) { kept.push_back(line); });
+  ForEachLine([&](LogLevel level, std::string_view text) { kept.push_back({level, std::string(text)}); });
   if (kept.size() > limit) {
     dropped_ += kept.size() - limit;
     kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(limit));
   }
-  lines_ = std::move(kept);
+  lines_.clear();
+  text_.clear();
   oldest_ = 0;
   captureLimit_ = limit;
+  for (const LogLine& line : kept) Capture(line.level, {line.message});
 }
 
 void LogSink::SetEcho(bool on) {
@@ -107,22 +131,22 @@ std::vector<LogLine> LogSink::Snapshot() const {
   std::lock_guard lock(mutex_);
   std::vector<LogLine> lines;
   lines.reserve(lines_.size());
-  ForEachLine([&](const LogLine& line) { lines.push_back(line); });
+  ForEachLine([&](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
   return lines;
 }
 
 bool LogSink::Contains(std::string_view substring, std::optional<LogLevel> level) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
-    return (!level || line.level == *level) &&
-           line.message.find(substring) != std::string::npos;
-  });
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if ((!level || lines_[i].level == *level) && TextOf(i).find(substring) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 int LogSink::Count(LogLevel level) const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [&](const LogLine& line) { return line.level == level; }));
+                                        [&](const Slot& line) { return line.level == level; }));
 }
 
 std::size_t LogSink::dropped() const {
@@ -133,6 +157,7 @@ std::size_t LogSink::dropped() const {
 void LogSink::ClearCapture() {
   std::lock_guard lock(mutex_);
   lines_.clear();
+  text_.clear();
   oldest_ = 0;
   dropped_ = 0;
 }

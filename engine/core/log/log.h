@@ -32,8 +32,10 @@ struct LogLine {
 // Thread-safe: worker threads may write while the main thread reads. For that
 // reason the capture is read through copies (Snapshot) and queries, never by
 // reference. The capture keeps only the most recent lines so a long headless
-// run stays bounded; older lines are dropped first. Once it is full, a new line
-// takes the storage of the one it drops, so a steady run's lines allocate nothing.
+// run stays bounded; older lines are dropped first. The capture's storage is made
+// for the limit (up to the default one) at the first line, a line up to kLineRoom
+// characters long is kept in it and a new line takes the slot of the one it drops,
+// so a steady run's lines allocate nothing, before the limit or after it.
 class LogSink {
  public:
   static constexpr std::size_t kDefaultCaptureLimit = 10000;
@@ -75,16 +77,24 @@ class LogSink {
   void ClearCapture();
 
  private:
-  // The slot for a new line, emptied: a new one, or the oldest line's once full.
-  std::string& NewLine(LogLevel level);
+  struct Slot {
+    LogLevel level = LogLevel::Info;
+    std::size_t size = 0;
+    std::string longText;  // the text of a line longer than kLineRoom
+  };
+  // Captures one line made of `parts`, in a new slot or the oldest line's once full.
+  void Capture(LogLevel level, std::initializer_list<std::string_view> parts);
+  std::string_view TextOf(std::size_t slot) const;
   template <class Visit>
-  void ForEachLine(Visit visit) const;
+  void ForEachLine(Visit visit) const;  // visit(level, text), oldest first
 
   std::ostream* echoTo_;
   std::size_t captureLimit_;
   mutable std::mutex mutex_;
-  // A ring: lines_[oldest_] is the oldest once the capture is full.
-  std::vector<LogLine> lines_;
+  // A ring: lines_[oldest_] is the oldest once the capture is full. Slot i's text, when it
+  // fits, is text_[i * kLineRoom ...].
+  std::vector<Slot> lines_;
+  std::vector<char> text_;
   std::size_t oldest_ = 0;
   std::size_t dropped_ = 0;
   bool echo_ = true;

@@ -38,6 +38,43 @@ constexpr bool DeclaresVisibilityCallback() {
     return true;
   }
 }
+// The same for the 3D contact callbacks (OnTrigger*, OnCollision*).
+template <class T>
+constexpr bool DeclaresContactCallback() {
+  if constexpr (requires {
+                  &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit;
+                  &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit;
+                }) {
+    using Trigger = void (Behaviour::*)(Collider*);
+    using Hit = void (Behaviour::*)(const Collision&);
+    return !std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
+           !std::is_same_v<decltype(&T::OnTriggerExit), Trigger> ||
+           !std::is_same_v<decltype(&T::OnCollisionEnter), Hit> ||
+           !std::is_same_v<decltype(&T::OnCollisionStay), Hit> || !std::is_same_v<decltype(&T::OnCollisionExit), Hit>;
+  } else {
+    return true;
+  }
+}
+
+// Bits of the per-frame calls a behaviour class declares itself (or through a base between it and
+// Behaviour), so that the World calls only those. A declaration out of reach counts as one.
+enum UpdatePhase : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllUpdatePhases = 7 };
+template <class T>
+constexpr uint8_t DeclaredUpdatePhases() {
+  using Base = void (Behaviour::*)();
+  uint8_t phases = kAllUpdatePhases;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Base>) phases &= ~kFixedUpdatePhase;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (std::is_same_v<decltype(&T::Update), Base>) phases &= ~kUpdatePhase;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), Base>) phases &= ~kLateUpdatePhase;
+  }
+  return phases;
+}
 }  // namespace detail
 
 class Behaviour : public Component {
@@ -103,6 +140,8 @@ class Behaviour : public Component {
   // Whether this behaviour's class (or a base below Behaviour) declares a visibility callback;
   // worked out from the type when the component is added.
   bool listensForVisibility() const { return listensForVisibility_; }
+  // The same for the 3D contact callbacks: physics calls only behaviours that declare one.
+  bool listensForContacts() const { return listensForContacts_; }
 
  private:
   friend class World;
@@ -116,6 +155,8 @@ class Behaviour : public Component {
   bool inUpdateList_ = false;
   bool updateAddPending_ = false;  // waiting in the World's list of additions
   bool listensForVisibility_ = false;
+  bool listensForContacts_ = false;
+  uint8_t updatePhases_ = detail::kAllUpdatePhases;  // set from the type when added
   int executionOrder_ = 0;
   int coroutineCount_ = 0;
 };

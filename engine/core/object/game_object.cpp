@@ -54,6 +54,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
+  detail::ObjectModel::NoteTreeChange(*World::current());
   detail::ObjectModel::RefreshLifecycle(*World::current(), *this);
 }
 
@@ -62,7 +63,9 @@ void GameObject::SetLayer(int layer) {
     Debug::LogError("A game object's layer must be in 0..31, not " + std::to_string(layer));
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  if (World* world = World::current()) detail::ObjectModel::NoteLayerChange(*world);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -71,6 +74,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   World* world = World::current();
   c->creationSeq_ = detail::ObjectModel::NextCreationSeq(*world);
   components_.push_back(std::move(component));
+  ++componentsVersion_;
+  detail::ObjectModel::NoteComponentChange(*world);
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->executionOrder_ = b->ExecutionOrder();
     if (b->listensForVisibility_) {
@@ -92,6 +97,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   transform_->MarkSubtree();  // the children's kept world values were worked out under the old one
   std::unique_ptr<Component> previous = std::move(components_[0]);
   components_[0] = std::move(replacement);
+  ++componentsVersion_;
+  detail::ObjectModel::NoteComponentChange(*World::current());
   previous->ReleaseHandle();
   detail::ObjectModel::Bury(*World::current(), std::move(previous));
 }

@@ -53,10 +53,18 @@ class GameObject final : public Object {
   // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (emptied first), so a caller that keeps the list allocates nothing.
+  template <class T> void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    out.clear();
+    CollectInChildren(out, includeInactive, false);
+  }
   // This object, then its ancestors.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Grows whenever a component is added, removed or replaced: a system that keeps a list of an
+  // object's components looks them up again only when this moved on.
+  uint64_t componentsVersion() const { return componentsVersion_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parent() const { return parent_; }
 
@@ -92,6 +100,7 @@ class GameObject final : public Object {
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
   std::vector<std::unique_ptr<Component>> components_;  // components_[0] is the transform
+  uint64_t componentsVersion_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;
@@ -117,6 +126,8 @@ T* GameObject::AddComponent(A&&... args) {
   if constexpr (std::is_copy_constructible_v<T>) owned->cloner_ = &detail::CloneComponent<T>;
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     owned->listensForVisibility_ = detail::DeclaresVisibilityCallback<T>();
+    owned->listensForContacts_ = detail::DeclaresContactCallback<T>();
+    owned->updatePhases_ = detail::DeclaredUpdatePhases<T>();
   }
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(owned));

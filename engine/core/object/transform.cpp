@@ -166,6 +166,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
   }
   hasChanged_ = true;
+  detail::ObjectModel::NoteTreeChange(*World::current());
   detail::ObjectModel::RefreshLifecycle(*World::current(), *go);
 }
 
@@ -221,6 +222,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(owned));
+  detail::ObjectModel::NoteTreeChange(*World::current());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/quaternion.h"
+#include "engine/core/math/identical_bits.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/object/component.h"
 
@@ -23,11 +24,12 @@ class Transform : public Component {
   Transform(const Transform& other);
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; LocalChanged(); }
+  void SetLocalPosition(Vector3 p) { LocalChanged(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); LocalChanged(); }
+  // A rotation read back from here is kept as it is: normalizing it again may move its last bits.
+  void SetLocalRotation(Quaternion q) { LocalChanged(localRotation_, IdenticalBits(q, localRotation_) ? q : q.normalized()); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; LocalChanged(); }
+  void SetLocalScale(Vector3 s) { LocalChanged(localScale_, s); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -103,8 +105,13 @@ class Transform : public Component {
   friend class World;       // a buried object loses its parent
   friend class GameObject;  // a replaced transform hands over its children
 
-  void LocalChanged() {
+  // A write flags the change; only new bits mark the world values for working out again, so
+  // a value written back unchanged leaves the version, and whatever mirrors the pose, alone.
+  template <class V>
+  void LocalChanged(V& field, V value) {
     hasChanged_ = true;
+    if (IdenticalBits(field, value)) return;
+    field = value;
     WorldChanged();
   }
   // Marks this transform and its subtree for working out again. A transform marked already has

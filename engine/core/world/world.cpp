@@ -102,11 +102,11 @@ void World::Frame(float frameDeltaTime) {
   FixedSteps();                                                // 5
   MergeUpdateList();                                           // 6
   RunHooks(FrameSlot::EarlyUpdate);
-  ForEachUpdating([](Behaviour& b) { b.Update(); });
+  ForEachUpdating(kUpdate, [](Behaviour& b) { b.Update(); });
   coroutines_.RunPass(CoroutinePass::Update);
   RunHooks(FrameSlot::AfterUpdate);
   MergeUpdateList();
-  ForEachUpdating([](Behaviour& b) { b.LateUpdate(); });
+  ForEachUpdating(kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
   RunHooks(FrameSlot::Render);                                 // 7
   coroutines_.RunPass(CoroutinePass::EndOfFrame);              // 8
   ProcessDestroys();                                           // 9
@@ -122,7 +122,7 @@ void World::FixedSteps() {
     time_.inFixedTimeStep = true;
     input_.BeginFixedStep();
     MergeUpdateList();
-    ForEachUpdating([](Behaviour& b) { b.FixedUpdate(); });
+    ForEachUpdating(kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
     RunHooks(FrameSlot::FixedSimulate);
     RunHooks(FrameSlot::FixedCallbacks);
     coroutines_.RunPass(CoroutinePass::FixedUpdate);
@@ -164,46 +164,64 @@ void World::AddToUpdateList(Behaviour& b) {
   pendingUpdateAdds_.emplace_back(&b);
 }
 
+namespace {
+// The list index of each phase bit.
+constexpr uint8_t kPhaseBits[] = {detail::kFixedUpdatePhase, detail::kUpdatePhase, detail::kLateUpdatePhase};
+}  // namespace
+
 void World::RemoveFromUpdateList(Behaviour& b) {
   if (!b.inUpdateList_) return;
   b.inUpdateList_ = false;
   UpdateEntry key{b.executionOrder_, b.creationSeq_, nullptr};
-  auto it = std::lower_bound(updateList_.begin(), updateList_.end(), key, [](const UpdateEntry& x, const UpdateEntry& y) {
-    return x.order != y.order ? x.order < y.order : x.seq < y.seq;
-  });
-  if (it != updateList_.end() && it->behaviour == &b) {
-    it->behaviour = nullptr;
-    updateListDirty_ = true;
+  for (int phase = 0; phase < kUpdatePhaseCount; ++phase) {
+    if (!(b.updatePhases_ & kPhaseBits[phase])) continue;
+    auto& list = updateLists_[phase];
+    auto it = std::lower_bound(list.begin(), list.end(), key, [](const UpdateEntry& x, const UpdateEntry& y) {
+      return x.order != y.order ? x.order < y.order : x.seq < y.seq;
+    });
+    if (it != list.end() && it->behaviour == &b) {
+      it->behaviour = nullptr;
+      updateListDirty_ = true;
+    }
   }
   // Otherwise it is still waiting in pendingUpdateAdds_ and is dropped at the merge.
 }
 
 void World::MergeUpdateList() {
   if (updateListDirty_) {
-    std::erase_if(updateList_, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
+    for (auto& list : updateLists_) std::erase_if(list, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
     updateListDirty_ = false;
   }
   if (pendingUpdateAdds_.empty()) return;
-  size_t oldSize = updateList_.size();
+  size_t oldSize[kUpdatePhaseCount];
+  for (int phase = 0; phase < kUpdatePhaseCount; ++phase) oldSize[phase] = updateLists_[phase].size();
   for (auto& ref : pendingUpdateAdds_) {
     Behaviour* b = ref.get();
     if (!b) continue;
     b->updateAddPending_ = false;
     if (!b->inUpdateList_) continue;
-    updateList_.push_back({b->executionOrder_, b->creationSeq_, b});
+    for (int phase = 0; phase < kUpdatePhaseCount; ++phase) {
+      if (b->updatePhases_ & kPhaseBits[phase]) updateLists_[phase].push_back({b->executionOrder_, b->creationSeq_, b});
+    }
   }
   pendingUpdateAdds_.clear();
   auto less = [](const UpdateEntry& x, const UpdateEntry& y) { return x.order != y.order ? x.order < y.order : x.seq < y.seq; };
-  std::sort(updateList_.begin() + static_cast<std::ptrdiff_t>(oldSize), updateList_.end(), less);
-  std::inplace_merge(updateList_.begin(), updateList_.begin() + static_cast<std::ptrdiff_t>(oldSize), updateList_.end(), less);
+  for (int phase = 0; phase < kUpdatePhaseCount; ++phase) {
+    auto& list = updateLists_[phase];
+    const auto middle = list.begin() + static_cast<std::ptrdiff_t>(oldSize[phase]);
+    if (middle == list.end()) continue;
+    std::sort(middle, list.end(), less);
+    std::inplace_merge(list.begin(), middle, list.end(), less);
+  }
 }
 
 template <class Fn>
-void World::ForEachUpdating(Fn fn) {
+void World::ForEachUpdating(int phase, Fn fn) {
   // Entries removed meanwhile read null; additions wait for the next merge.
-  const size_t count = updateList_.size();
+  const auto& list = updateLists_[phase];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = updateList_[i].behaviour;
+    Behaviour* b = list[i].behaviour;
     if (b) fn(*b);
   }
 }
@@ -223,6 +241,7 @@ void World::RefreshBehaviour(Behaviour& b) {
   bool shouldBeEnabled = active && b.enabled_ && !go->isBeingDestroyed();
   if (shouldBeEnabled && !b.enabledState_) {
     b.enabledState_ = true;
+    ++treeVersion_;
     if (b.started_) {
       AddToUpdateList(b);
     } else if (!b.startQueued_) {
@@ -232,6 +251,7 @@ void World::RefreshBehaviour(Behaviour& b) {
     b.OnEnable();
   } else if (!shouldBeEnabled && b.enabledState_) {
     b.enabledState_ = false;
+    ++treeVersion_;
     RemoveFromUpdateList(b);
     b.OnDisable();
   }
@@ -317,6 +337,7 @@ void World::QueueDestroy(Object* object, float delay) {
     if (delay <= 0) c->destroyQueued_ = true;
   }
   pendingDestroys_.push_back({object->handle(), object, time_.time + std::max(0.0f, delay)});
+  ++treeVersion_;  // a queued destruction hides the object from the walks at once
 }
 
 void World::ProcessDestroys() {
@@ -390,11 +411,13 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 
 void World::DestroyNow(Object* object) {
   if (!object || !registry_.IsAlive(object->handle())) return;
+  ++treeVersion_;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyed_) return;
     DestroyTreeCallbacks(*go);
     if (!registry_.IsAlive(go->handle())) return;
     InvalidateTree(*go);
+    ++componentChanges_;  // its components go with it
     if (auto owned = Detach(*go)) Bury(std::move(owned));
     return;
   }
@@ -414,6 +437,8 @@ void World::DestroyNow(Object* object) {
           if (auto* b = dynamic_cast<Behaviour*>(c); b && b->listensForVisibility_) --owner->visibilityListeners_;
           Bury(std::move(*it));
           list.erase(it);
+          ++owner->componentsVersion_;
+          ++componentChanges_;
           break;
         }
       }

@@ -82,6 +82,16 @@ class World {
   // Grows each time a behaviour listening for visibility is added to an object, so that the
   // visibility pass looks again for renderers it had found nobody listening to.
   uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
+  // Grows with every change of the object tree: an object or component made, an object
+  // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
+  // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
+  uint64_t treeVersion() const { return treeVersion_; }
+  // Grows each time a component is added to, removed from or replaced on any object, and when an
+  // object goes with its components: a system that keeps lists of components trusts them without
+  // a look at their objects while this stands.
+  uint64_t componentChanges() const { return componentChanges_; }
+  // Grows each time an object's layer changes.
+  uint64_t layerChanges() const { return layerChanges_; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -136,7 +146,7 @@ class World {
   void MergeUpdateList();
   void AddToUpdateList(Behaviour& b);
   void RemoveFromUpdateList(Behaviour& b);
-  template <class Fn> void ForEachUpdating(Fn fn);
+  template <class Fn> void ForEachUpdating(int phase, Fn fn);
   void FixedSteps();
   void ProcessDestroys();
   void DestroyTreeCallbacks(GameObject& go);
@@ -171,7 +181,10 @@ class World {
   std::vector<Hook> pendingHooks_;
   int runningHooks_ = 0;
 
-  std::vector<UpdateEntry> updateList_;
+  // Started, enabled behaviours by (order, seq), one list per per-frame call (FixedUpdate, Update,
+  // LateUpdate), each holding only the behaviours whose class declares that call.
+  enum UpdateList : int { kFixedUpdate, kUpdate, kLateUpdate, kUpdatePhaseCount };
+  std::vector<UpdateEntry> updateLists_[kUpdatePhaseCount];
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;
   std::vector<Ref<Behaviour>> pendingStarts_;
   // RefreshLifecycle's snapshots, one pair per nesting level, kept so that switching a pooled
@@ -193,6 +206,9 @@ class World {
 
   uint64_t creationSeq_ = 0;
   uint64_t visibilityListenersAdded_ = 0;
+  uint64_t treeVersion_ = 0;
+  uint64_t componentChanges_ = 0;
+  uint64_t layerChanges_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;

@@ -21,6 +21,8 @@ class HapticsBackend {
 // The headless backend: remembers what was played, oldest first.
 class RecordingHaptics : public HapticsBackend {
  public:
+  // Room for a long run's effects, so a crash's effect allocates nothing.
+  RecordingHaptics() { played_.reserve(1024); }
   void Play(HapticType type) override { played_.push_back(type); }
   const std::vector<HapticType>& played() const { return played_; }
   void Clear() { played_.clear(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/bullet_math.h"
@@ -413,32 +414,47 @@ void PhysicsScene::Retag(ObjectTag& tag, uint32_t layers) const {
 // ---------------------------------------------------------------- structure
 
 // A new parent or scale moves the transform's worldVersion() on, so an unmoved transform is
-// only asked for its layer. A switched isTrigger or shape is reported through Changed.
+// only asked for its layer, and not even that while no layer changed anywhere; while no component
+// changed anywhere either, the transform watched is still the object's and is asked directly. A
+// switched isTrigger or shape is reported through Changed. Colliders whose pose moved are noted
+// for the pose sync.
 void PhysicsScene::DetectChanges() {
+  const World* world = World::current();
+  const uint64_t components = world ? world->componentChanges() : 0;
+  const uint64_t layers = world ? world->layerChanges() : 0;
+  const bool layersChanged = layers != layerEpoch_;
+  fullSync_ = components != componentEpoch_ || layersChanged;
+  componentEpoch_ = components;
+  layerEpoch_ = layers;
+  movedColliders_.clear();
   for (auto& slot : colliders_) {
     ColliderProxy* p = slot.get();
     if (!p) continue;
+    if (!fullSync_ && p->watched && p->watched->worldVersion() == p->checkedVersion) continue;
     const GameObject* go = p->go;
     const Transform* t = go->transform();
     if (t == p->watched && t->worldVersion() == p->checkedVersion) {
-      if (!p->dirty && go->layer() != p->layer) {
+      if (layersChanged && !p->dirty && go->layer() != p->layer) {
         p->dirty = true;
         anyDirty_ = true;
       }
       continue;
     }
+    movedColliders_.push_back(p);
     if (t != p->watched) p->seenVersion = ~uint64_t{0};
     const Vector3 scale = t->lossyScale();
     p->watched = t;
     p->checkedVersion = CurrentVersion(*t);
     if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
-    if (go->layer() != p->layer || !SameBits(scale, p->scale)) {
+    // The layer was compared when layers last changed anywhere.
+    if ((layersChanged && go->layer() != p->layer) || !SameBits(scale, p->scale)) {
       p->dirty = true;
       anyDirty_ = true;
     }
   }
   for (auto& b : bodies_) {
+    if (!fullSync_ && b->watched && b->watched->worldVersion() == b->checkedVersion) continue;
     const Transform* t = b->go->transform();
     if (t == b->watched && t->worldVersion() == b->checkedVersion) continue;
     if (t != b->watched) b->poseVersion = ~uint64_t{0};

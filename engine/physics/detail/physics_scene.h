@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 
 namespace engine {
+class Behaviour;
 class CharacterJoint;
 class Collider;
 class GameObject;
@@ -271,11 +272,20 @@ class PhysicsScene {
   void MapBody(const GameObject* go, BodyProxy* body);
   void UnmapBody(std::unordered_map<const GameObject*, BodyProxy*>::iterator it);
   bool anyDirty_ = true;  // some proxy or joint waits to be built again
+  // What the change detection saw of the World: while neither moved on, a collider's watched
+  // transform is still its object's and its layer is as it was.
+  uint64_t componentEpoch_ = ~uint64_t{0};
+  uint64_t layerEpoch_ = ~uint64_t{0};
+  bool fullSync_ = true;                       // this pass looked at every collider
+  std::vector<ColliderProxy*> movedColliders_;  // their transform moved since the last pass
+  bool anySuspended_ = false;                  // a collider waits for a finite pose
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
-  ContactTracker contacts_;
+  static size_t Hears(const Collider& self, const Rigidbody* body, uint64_t epoch, Behaviour** first,
+                      std::vector<Ref<Behaviour>>* out);
+  ContactTracker contacts_{&Hears};
 };
 
 }  // namespace engine::detail

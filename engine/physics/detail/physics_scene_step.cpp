@@ -27,6 +27,15 @@ bool IsSingle(const btCollisionObject* object) {
   return tag && tag->single;
 }
 
+TouchPoint PointOf(const btManifoldPoint& pt) {
+  TouchPoint point;
+  point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+  point.normal = FromBt(pt.m_normalWorldOnB);  // from body 1 toward body 0
+  point.separation = pt.getDistance();
+  point.impulse = pt.getAppliedImpulse();
+  return point;
+}
+
 }  // namespace
 
 void PhysicsScene::Step(float dt) {
@@ -48,14 +57,16 @@ void PhysicsScene::SyncTransforms() {
   dynamics_->updateAabbs();
 }
 
-void PhysicsScene::Deliver() {
-  contacts_.Deliver([](const Collider* c) { return c->proxy_ != nullptr && !c->proxy_->suspended; },
-                    [](const Collider& self, const Rigidbody* body, std::vector<Ref<Behaviour>>& out) {
-                      const GameObject* own = self.gameObject();
-                      self.proxy_->receivers.Collect(own, out);
-                      if (body && body->gameObject() != own)
-                        self.proxy_->bodyReceivers.Collect(body->gameObject(), out);
-                    });
+void PhysicsScene::Deliver() { contacts_.Deliver(); }
+
+size_t PhysicsScene::Hears(const Collider& self, const Rigidbody* body, uint64_t epoch, Behaviour** first,
+                           std::vector<Ref<Behaviour>>* out) {
+  ColliderProxy* p = self.proxy_;
+  if (!p) return 0;
+  const GameObject* own = self.gameObject();
+  size_t count = p->receivers.Collect(own, epoch, first, out);
+  if (body && body->gameObject() != own) count += p->bodyReceivers.Collect(body->gameObject(), epoch, first, out);
+  return count;
 }
 
 void PhysicsScene::WarnBadPose(bool& warned, const GameObject* go) {
@@ -68,9 +79,21 @@ void PhysicsScene::WarnBadPose(bool& warned, const GameObject* go) {
 // ---------------------------------------------------------------- before the step
 
 void PhysicsScene::SyncPoses(float dt, bool stepping) {
-  for (auto& p : colliders_) {
-    if (p && p->object) SyncCollider(*p);
+  // Only moved colliders need a look, unless one is suspended (it is tried every step) or the
+  // change detection could not tell.
+  if (fullSync_ || anySuspended_) {
+    anySuspended_ = false;
+    for (auto& p : colliders_) {
+      if (!p || !p->object) continue;
+      SyncCollider(*p);
+      anySuspended_ = anySuspended_ || p->suspended;
+    }
+  } else {
+    for (ColliderProxy* p : movedColliders_) {
+      if (p->object) SyncCollider(*p);
+    }
   }
+  movedColliders_.clear();
   for (auto& b : bodies_) {
     if (b->body) SyncBody(*b, dt, stepping);
   }
@@ -196,6 +219,7 @@ void PhysicsScene::Suspend(ColliderProxy& p) {
   if (p.inWorld) dynamics_->removeCollisionObject(p.object.get());
   p.inWorld = false;
   p.suspended = true;
+  anySuspended_ = true;
   contacts_.Forget(p.serial);
   WarnBadPose(p.warned, p.collider->gameObject());
 }
@@ -215,7 +239,7 @@ void PhysicsScene::WriteBack() {
   for (BodyProxy* b : bodiesByDepth_) {
     if (!b->body || b->suspended) continue;
     btRigidBody& body = *b->body;
-    Transform* t = b->rigidbody->transform();
+    Transform* t = b->go->transform();
     const btTransform& w = body.getWorldTransform();
     if (b->kinematic) {
       if (b->moved) {
@@ -260,21 +284,43 @@ ColliderProxy* PhysicsScene::ColliderAt(const btCollisionObject* object, int chi
 }
 
 void PhysicsScene::GatherContacts() {
-  auto side = [](const ColliderProxy& p) {
+  // A trigger pair has no use for the velocities.
+  auto side = [](const ColliderProxy& p, bool withVelocity = true) {
     TouchSide s;
     s.collider = p.collider;
     s.body = p.body ? p.body->rigidbody : nullptr;
     s.serial = p.serial;
-    if (p.body) s.velocity = FromBt(p.body->contactVelocity);
+    if (p.body && withVelocity) s.velocity = FromBt(p.body->contactVelocity);
     return s;
   };
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const int count = m->getNumContacts();
-    // Between two objects of one collider each every point names the same pair, and a trigger
-    // pair needs only one of them.
-    const bool onePair = IsSingle(m->getBody0()) && IsSingle(m->getBody1());
+    if (count == 0) continue;
+    // Between two objects of one collider each every point names the same pair: it is worked
+    // out once, and a trigger pair needs only one point that overlaps.
+    if (IsSingle(m->getBody0()) && IsSingle(m->getBody1())) {
+      ColliderProxy* a = ColliderAt(m->getBody0(), -1);
+      ColliderProxy* b = ColliderAt(m->getBody1(), -1);
+      if (a == b) continue;
+      const bool trigger = a->trigger || b->trigger;
+      if (!Qualifies(*a, *b, trigger)) continue;
+      if (trigger) {
+        for (int k = 0; k < count; ++k) {
+          if (m->getContactPoint(k).getDistance() > 0) continue;
+          contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
+          break;
+        }
+        continue;
+      }
+      const TouchSide sa = side(*a), sb = side(*b);
+      for (int k = 0; k < count; ++k) {
+        const TouchPoint point = PointOf(m->getContactPoint(k));
+        contacts_.Touch(sa, sb, false, &point);
+      }
+      continue;
+    }
     for (int k = 0; k < count; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       ColliderProxy* a = ColliderAt(m->getBody0(), pt.m_index0);
@@ -285,15 +331,10 @@ void PhysicsScene::GatherContacts() {
       if (trigger && pt.getDistance() > 0) continue;
       if (!Qualifies(*a, *b, trigger)) continue;
       if (trigger) {
-        contacts_.Touch(side(*a), side(*b), true, nullptr);
-        if (onePair) break;
+        contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
         continue;
       }
-      TouchPoint point;
-      point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-      point.normal = FromBt(pt.m_normalWorldOnB);  // from body 1 toward body 0
-      point.separation = pt.getDistance();
-      point.impulse = pt.getAppliedImpulse();
+      const TouchPoint point = PointOf(pt);
       contacts_.Touch(side(*a), side(*b), false, &point);
     }
   }

@@ -1,32 +1,34 @@
 #pragma once
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/core/object/ref.h"
 
 namespace engine {
 class Behaviour;
-class Component;
 class GameObject;
 }  // namespace engine
 
 namespace engine::detail {
 
-// The behaviours of one object, looked up once and then checked cheaply: the components are
-// compared by address and serial, so a component added, removed or replaced redoes the lookup.
+// The behaviours of one object, looked up once and kept until its components change (the
+// object's componentsVersion() moves on) or another object is asked about. While no component
+// changed anywhere (`epoch`, the World's componentChanges()) the object is not even looked at.
 class ReceiverCache {
  public:
-  // Appends the object's live behaviours to `out`.
-  void Collect(const GameObject* go, std::vector<Ref<Behaviour>>& out);
+  // How many behaviours the object has, the first in `first` (when there is one and `first`
+  // points nowhere yet); with `out`, appends those not being destroyed.
+  size_t Collect(const GameObject* go, uint64_t epoch, Behaviour** first, std::vector<Ref<Behaviour>>* out);
   // Looks up again at the next Collect, keeping the storage.
   void Forget() { object_ = nullptr; }
 
  private:
-  bool Matches(const GameObject* go) const;
+  void Check(const GameObject* go);
 
   const GameObject* object_ = nullptr;
-  std::vector<std::pair<const Component*, uint64_t>> seen_;
+  uint64_t serial_ = 0;  // of the object: another one may come to live at the same address
+  uint64_t version_ = 0;
+  uint64_t epoch_ = ~uint64_t{0};
   std::vector<Behaviour*> behaviours_;
 };
 

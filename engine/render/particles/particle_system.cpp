@@ -11,7 +11,8 @@ template <class Fn>
 void ParticleSystem::ForTree(bool withChildren, Fn fn) {
   fn(*this);
   if (!withChildren) return;
-  for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>()) {
+  gameObject()->GetComponentsInChildren(false, tree_);
+  for (ParticleSystem* ps : tree_) {
     if (ps != this) fn(*ps);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "engine/core/object/behaviour.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ class ParticleSystem : public Behaviour {
   State state_ = State::Stopped;
   float time_ = 0.0f;
   int particleCount_ = 0;
+  std::vector<ParticleSystem*> tree_;  // ForTree's list, kept so a crash's effects allocate nothing
 };
 
 }  // namespace engine

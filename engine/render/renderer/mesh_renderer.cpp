@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-}  // namespace
-
 // Components are appended, so the first filter stays the first until it is destroyed.
 const MeshFilter* MeshRenderer::Filter() const {
   const MeshFilter* kept = filter_.get();
@@ -23,8 +19,8 @@ Bounds MeshRenderer::bounds() const {
   if (!mesh) return Renderer::bounds();
   const Transform* t = transform();
   const Bounds local = mesh->bounds();
-  if (mesh == keptMesh_ && t->worldVersion() == keptVersion_ && SameBits(local.center, keptLocal_.center) &&
-      SameBits(local.extents, keptLocal_.extents)) {
+  if (mesh == keptMesh_ && t->worldVersion() == keptVersion_ && IdenticalBits(local.center, keptLocal_.center) &&
+      IdenticalBits(local.extents, keptLocal_.extents)) {
     return kept_;
   }
   kept_ = TransformBounds(local, t->localToWorldMatrix());

@@ -38,12 +38,12 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(c);
 }
 
-float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root != this) return root->scaleFactor();
-  if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
-    return scaler->ScaleFactorFor(ScreenSize());
-  }
+float Canvas::scaleFactor() const { return rootCanvas()->OwnScaleFactor(); }
+
+float Canvas::OwnScaleFactor() const { return ScaleFrom(GetComponent<CanvasScaler>()); }
+
+float Canvas::ScaleFrom(const CanvasScaler* scaler) const {
+  if (scaler && scaler->enabled()) return scaler->ScaleFactorFor(ScreenSize());
   return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
 }
 
@@ -67,9 +67,13 @@ Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
 }
 
 void Canvas::UpdateRootRect() {
+  if (isRootCanvas()) SizeAsRoot(GetComponent<CanvasScaler>());
+}
+
+void Canvas::SizeAsRoot(const CanvasScaler* scaler) {
   RectTransform* rt = rectTransform();
-  if (!rt || !isRootCanvas()) return;
-  float scale = scaleFactor();
+  if (!rt) return;
+  float scale = ScaleFrom(scaler);
   Vector2 screen = ScreenSize();
   // Only real changes are written: a resize moves every child rectangle.
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors({}, {});

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -57,6 +58,13 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
+  friend class CanvasSystem;
+  // The scale a root canvas takes from its scaler (this object's, enabled) or its own factor.
+  float OwnScaleFactor() const;
+  float ScaleFrom(const CanvasScaler* scaler) const;
+  // UpdateRootRect for a canvas known to be a root whose scaler is known.
+  void SizeAsRoot(const CanvasScaler* scaler);
+
   float scaleFactor_ = 1.0f;
   CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it
 };

@@ -6,6 +6,14 @@
 namespace engine {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
+  const Inputs now{uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight, screenSize};
+  if (keptFactor_ > 0 && now == kept_) return keptFactor_;
+  kept_ = now;
+  keptFactor_ = Compute(screenSize);
+  return keptFactor_;
+}
+
+float CanvasScaler::Compute(Vector2 screenSize) const {
   float factor = scaleFactor;
   if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1.0f;

@@ -20,7 +20,28 @@ class CanvasScaler : public Behaviour {
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;
 
+  // Kept for the inputs it was last worked out from: the canvases ask twice a frame.
   float ScaleFactorFor(Vector2 screenSize) const;
+
+ private:
+  struct Inputs {
+    ScaleMode uiScaleMode;
+    float scaleFactor;
+    Vector2 referenceResolution;
+    ScreenMatchMode screenMatchMode;
+    float matchWidthOrHeight;
+    Vector2 screenSize;
+    // Exact: a kept factor is reused only for the very same inputs.
+    bool operator==(const Inputs& o) const {
+      return uiScaleMode == o.uiScaleMode && scaleFactor == o.scaleFactor &&
+             referenceResolution.x == o.referenceResolution.x && referenceResolution.y == o.referenceResolution.y &&
+             screenMatchMode == o.screenMatchMode && matchWidthOrHeight == o.matchWidthOrHeight &&
+             screenSize.x == o.screenSize.x && screenSize.y == o.screenSize.y;
+    }
+  };
+  float Compute(Vector2 screenSize) const;
+  mutable Inputs kept_{};
+  mutable float keptFactor_ = 0;  // 0: nothing kept yet
 };
 
 }  // namespace engine

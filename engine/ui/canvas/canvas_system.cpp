@@ -5,17 +5,12 @@
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect/rect_transform.h"
 
 namespace engine {
-
-namespace {
-
-bool HeadsOwnOrder(const Canvas& c) { return c.overrideSorting || c.isRootCanvas(); }
-
-}  // namespace
 
 Canvas* CanvasSystem::EnabledCanvasOn(const GameObject& go) const {
   for (const auto& component : go.components()) {
@@ -42,7 +37,7 @@ void CanvasSystem::SyncTree(GameObject& go) {
   }
 }
 
-CanvasSystem::CanvasSystem(World& world) {
+CanvasSystem::CanvasSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kCanvasLayout, [this] { Refresh(); });
   world.AddHook(frame_order::kCanvasDraw, [this] { Refresh(); });
 }
@@ -52,25 +47,53 @@ void CanvasSystem::Register(Canvas& canvas) {
     if (e.canvas.get() == &canvas) return;
   }
   canvases_.push_back({Ref<Canvas>(&canvas), ++nextSeq_});
+  rootsKnown_ = false;
 }
 
 void CanvasSystem::Unregister(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Entry& e) { return !e.canvas || e.canvas.get() == &canvas; });
+  rootsKnown_ = false;
+}
+
+void CanvasSystem::KnowRoots() const {
+  const uint64_t tree = world_.treeVersion();
+  if (rootsKnown_ && rootsTree_ == tree) return;
+  for (Entry& e : canvases_) {
+    Canvas* c = e.canvas.get();
+    e.root = c && c->isRootCanvas();
+    e.scaler = c ? c->GetComponent<CanvasScaler>() : nullptr;
+  }
+  rootsTree_ = tree;
+  rootsKnown_ = true;
 }
 
 void CanvasSystem::Refresh() {
-  std::vector<Canvas*> nested;
-  std::vector<Canvas*>& order = refreshing_ ? nested : refreshOrder_;
+  std::vector<Head> nested;
+  std::vector<Head>& order = refreshing_ ? nested : refreshOrder_;
   LayoutRebuilder::Scratch nestedLayout;
   LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
   const bool outer = !refreshing_;
   refreshing_ = true;
-  SortedCanvases(order);
+  // Changes made from here on (the layout's own, a screen resize below) carry a later epoch
+  // than `since` and are seen again by the next refresh; a layout that settled makes none.
+  const uint64_t tree = world_.treeVersion();
+  const bool treeChanged = !refreshedOnce_ || tree != seenTree_;
+  refreshedOnce_ = true;
+  seenTree_ = tree;
+  const uint64_t since = seenEpoch_;
+  seenEpoch_ = RectTransform::epoch_++;
+  SortHeads();
+  order.clear();
+  for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root, e->scaler});
   for (size_t i = 0; i < order.size(); ++i) {
-    Canvas* canvas = order[i];
-    if (!canvas->isRootCanvas()) continue;
+    Canvas* canvas = order[i].canvas;
+    // A change of the tree meanwhile (a layout opening a canvas) may have changed the roots.
+    if (!(world_.treeVersion() == tree ? order[i].root : canvas->isRootCanvas())) continue;
     Ref<Canvas> alive(canvas);
-    canvas->UpdateRootRect();
+    canvas->SizeAsRoot(world_.treeVersion() == tree ? order[i].scaler : canvas->GetComponent<CanvasScaler>());
+    if (!alive) continue;
+    const RectTransform* root = canvas->rectTransform();
+    if (!treeChanged && (!root || root->changedAt() <= since)) continue;
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
@@ -84,20 +107,26 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
   return out;
 }
 
-void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
+void CanvasSystem::SortHeads() const {
+  KnowRoots();
   heads_.clear();
   for (const Entry& e : canvases_) {
-    Canvas* c = e.canvas.get();
-    if (c && c->isActiveAndEnabled() && HeadsOwnOrder(*c)) heads_.push_back(&e);
+    const Canvas* c = e.canvas.get();
+    if (c && c->isActiveAndEnabled() && (c->overrideSorting || e.root)) heads_.push_back(&e);
   }
-  // Every entry's sequence number differs, so this order is total: equal sorting orders keep
-  // the order the canvases came in. Sorted only when the order changed: mostly it has not.
+  // A head's place is its own sorting order. Every entry's sequence number differs, so this
+  // order is total: equal sorting orders keep the order the canvases came in. Sorted only when
+  // the order changed: mostly it has not.
   auto before = [](const Entry* a, const Entry* b) {
-    int oa = a->canvas->effectiveSortingOrder();
-    int ob = b->canvas->effectiveSortingOrder();
+    int oa = a->canvas->sortingOrder;
+    int ob = b->canvas->sortingOrder;
     return oa != ob ? oa < ob : a->seq < b->seq;
   };
   if (!std::is_sorted(heads_.begin(), heads_.end(), before)) std::sort(heads_.begin(), heads_.end(), before);
+}
+
+void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
+  SortHeads();
   out.clear();
   for (const Entry* e : heads_) out.push_back(e->canvas.get());
 }
@@ -109,10 +138,24 @@ std::vector<DrawnGraphic> CanvasSystem::GraphicsInDrawOrder() const {
 }
 
 void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
-  out.clear();
   SortedCanvases(drawHeads_);
-  int depth = 0;
-  for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->effectiveSortingOrder(), depth, out);
+  // The list depends on the tree (activity, order, the components' states) and on which
+  // canvases head an order and at what place (a head's own sorting order); a sorting order or an
+  // override is a plain field.
+  bool same = drawnValid_ && drawnTree_ == world_.treeVersion() && drawnHeads_.size() == drawHeads_.size();
+  for (size_t i = 0; same && i < drawHeads_.size(); ++i) {
+    same = drawnHeads_[i].first == drawHeads_[i] && drawnHeads_[i].second == drawHeads_[i]->sortingOrder;
+  }
+  if (!same) {
+    drawnHeads_.clear();
+    for (Canvas* head : drawHeads_) drawnHeads_.emplace_back(head, head->sortingOrder);
+    drawn_.clear();
+    int depth = 0;
+    for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->sortingOrder, depth, drawn_);
+    drawnTree_ = world_.treeVersion();
+    drawnValid_ = true;
+  }
+  out = drawn_;
 }
 
 void CanvasSystem::Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const {

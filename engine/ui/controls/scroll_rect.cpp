@@ -161,6 +161,7 @@ void ScrollRect::Awake() { EnsureRectTransform(gameObject()); }
 void ScrollRect::OnEnable() { RememberFrame(); }
 
 void ScrollRect::OnDisable() {
+  resting_ = false;
   dragging_ = false;
   velocity_ = {};
 }
@@ -173,8 +174,20 @@ void ScrollRect::RememberFrame() {
   prevPosition_ = content->anchoredPosition();
 }
 
+ScrollRect::Pose ScrollRect::CurrentPose() const {
+  const RectTransform* c = content.get();
+  const RectTransform* view = viewRect();
+  // Reading the positions works the world values out, so that the next change moves the
+  // versions on.
+  c->position();
+  view->position();
+  return {c, view, c->worldVersion(), view->worldVersion(), c->rect(), view->rect(), movementType, horizontal, vertical};
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
+  if (resting_ && c && viewRect() && !dragging_ && velocity_ == Vector2::zero() && CurrentPose() == restingPose_) return;
+  resting_ = false;
   Measure m;
   if (!c || !Measured(m)) return;
   float dt = Time::unscaledDeltaTime();
@@ -209,6 +222,11 @@ void ScrollRect::LateUpdate() {
   if (!(now.view == prevView_) || !(now.content == prevContent_) || c->anchoredPosition() != prevPosition_) {
     RememberFrame();
     onValueChanged.Raise(normalizedPosition());
+  }
+  if (content.get() == c && c && viewRect() && !dragging_ && velocity_ == Vector2::zero() &&
+      CalculateOffset(now, {}) == Vector2::zero()) {
+    resting_ = true;
+    restingPose_ = CurrentPose();
   }
 }
 

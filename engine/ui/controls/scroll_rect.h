@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/event/event.h"
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/object/behaviour.h"
 #include "engine/core/object/ref.h"
@@ -79,6 +82,18 @@ class ScrollRect : public Behaviour,
   Vector2 CalculateOffset(const Measure& m, Vector2 delta) const;
   void SetContentAnchoredPosition(Vector2 position);
   void RememberFrame();
+  // What a frame at rest depends on: the two rectangles, their sizes and world poses, and the
+  // settings that bound the content.
+  struct Pose {
+    const RectTransform* content = nullptr;
+    const RectTransform* view = nullptr;
+    uint64_t contentVersion = 0, viewVersion = 0;
+    Rect contentRect, viewRect;
+    MovementType movementType = MovementType::Elastic;
+    bool horizontal = true, vertical = true;
+    bool operator==(const Pose&) const = default;
+  };
+  Pose CurrentPose() const;
 
   Vector2 velocity_;
   bool dragging_ = false;
@@ -86,6 +101,10 @@ class ScrollRect : public Behaviour,
   Vector2 contentStartPosition_;
   Vector2 prevPosition_;
   Box prevView_, prevContent_;
+  // Set when the last frame left the content at rest inside its bounds: while its pose stays
+  // the same the next frames have nothing to do.
+  bool resting_ = false;
+  Pose restingPose_;
 };
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+void Image::SetSprite(SpritePtr sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  if (auto* rt = AsRect(transform())) rt->NoteLayoutChange();
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 Vector2 Image::nativeSize() const {

@@ -16,7 +16,8 @@ class Image : public Graphic, public SpriteProperty, public ILayoutElement {
 
   SpritePtr sprite() const { return sprite_; }
   SpritePtr GetSprite() const override { return sprite_; }
-  void SetSprite(SpritePtr sprite) override { sprite_ = std::move(sprite); }
+  // A different sprite is noted for the layout (its native size is the image's preferred size).
+  void SetSprite(SpritePtr sprite) override;
 
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect/rect_transform.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,12 @@ size_t CodePoints(std::string_view s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 }  // namespace
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (auto* rt = AsRect(transform())) rt->NoteLayoutChange();
+}
 
 const ParsedRichText& Text::Parsed() const {
   if (!parsedValid_ || parsedRich_ != richText || parsedSize_ != fontSize || parsedFrom_ != text_) {

@@ -27,7 +27,8 @@ struct VertexGradient {
 class Text : public Graphic, public ILayoutElement {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // A different text is noted for the layout (see RectTransform::NoteLayoutChange).
+  void SetText(std::string text);
   bool richText = true;
   std::string font = "Default";  // a font asset's name
   float fontSize = 36.0f;

@@ -9,23 +9,32 @@ namespace engine {
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
  public:
   bool ignoreLayout() const override { return ignoreLayout_; }
-  void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
+  void SetIgnoreLayout(bool value) { Set(ignoreLayout_, value); }
   float minWidth() const override { return minWidth_; }
-  void SetMinWidth(float value) { minWidth_ = value; }
+  void SetMinWidth(float value) { Set(minWidth_, value); }
   float minHeight() const override { return minHeight_; }
-  void SetMinHeight(float value) { minHeight_ = value; }
+  void SetMinHeight(float value) { Set(minHeight_, value); }
   float preferredWidth() const override { return preferredWidth_; }
-  void SetPreferredWidth(float value) { preferredWidth_ = value; }
+  void SetPreferredWidth(float value) { Set(preferredWidth_, value); }
   float preferredHeight() const override { return preferredHeight_; }
-  void SetPreferredHeight(float value) { preferredHeight_ = value; }
+  void SetPreferredHeight(float value) { Set(preferredHeight_, value); }
   float flexibleWidth() const override { return flexibleWidth_; }
-  void SetFlexibleWidth(float value) { flexibleWidth_ = value; }
+  void SetFlexibleWidth(float value) { Set(flexibleWidth_, value); }
   float flexibleHeight() const override { return flexibleHeight_; }
-  void SetFlexibleHeight(float value) { flexibleHeight_ = value; }
+  void SetFlexibleHeight(float value) { Set(flexibleHeight_, value); }
   int layoutPriority() const override { return layoutPriority_; }
-  void SetLayoutPriority(int value) { layoutPriority_ = value; }
+  void SetLayoutPriority(int value) { Set(layoutPriority_, value); }
 
  private:
+  // A different value is noted for the layout (see RectTransform::NoteLayoutChange).
+  template <class T>
+  void Set(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    NoteChange();
+  }
+  void NoteChange();
+
   bool ignoreLayout_ = false;
   float minWidth_ = -1;
   float minHeight_ = -1;

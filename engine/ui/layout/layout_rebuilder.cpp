@@ -103,6 +103,10 @@ void Gather(GameObject& go, LayoutRebuilder::Scratch& out) {
 
 }  // namespace
 
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  if (rect) rect->NoteLayoutChange();
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
   Scratch scratch;
   ForceRebuildLayoutImmediate(layoutRoot, scratch);

@@ -13,8 +13,8 @@ class RectTransform;
 // Lays out a UI tree at once: the layout elements of every active object below the root report
 // their widths (children first), the controllers set widths (parents first, each object's self
 // controllers before its groups), then the same for heights. The UI does this for every root
-// canvas each frame, before the pointer is handled and again before drawing; call it to see the
-// result of a change within the same frame.
+// canvas whose content changed, before the pointer is handled and again before drawing (see
+// CanvasSystem); call it to see the result of a change within the same frame.
 //
 // The tree is walked once and its elements and controllers listed; the four passes run over
 // those lists.
@@ -39,6 +39,9 @@ struct LayoutRebuilder {
   };
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot, Scratch& scratch);
+  // Asks for the canvas holding `rect` to be laid out again at the next refresh: after writing
+  // settings the UI cannot see change (a group's spacing, a label's font size).
+  static void MarkLayoutForRebuild(RectTransform* rect);
 };
 
 }  // namespace engine

@@ -74,6 +74,16 @@ void RectTransform::PropagateToChildren() const {
 
 void RectTransform::ForceUpdateRectTransforms() const { SyncAncestorsAndSelf(); }
 
+void RectTransform::NoteLayoutChange() {
+  const uint64_t now = epoch_;
+  for (Transform* t = this; t; t = t->parent()) {
+    RectTransform* rt = AsRect(t);
+    if (!rt) continue;  // a plain transform between rectangles: the ones above still hold it
+    if (rt->changedAt_ == now) return;  // stamped in this epoch already, and so is all above it
+    rt->changedAt_ = now;
+  }
+}
+
 Vector2 RectTransform::anchoredPosition() const {
   Sync();
   return anchoredPosition_;
@@ -89,26 +99,29 @@ void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax_);
 void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(anchorMin_, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  const Inputs before = inputs();
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
-  RectInputsChanged();
+  RectInputsChanged(before);
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+  const Inputs before = inputs();
   Sync();
   pivot_ = value;
-  RectInputsChanged();
+  RectInputsChanged(before);
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+  const Inputs before = inputs();
   Sync();
   sizeDelta_ = value;
-  RectInputsChanged();
+  RectInputsChanged(before);
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -120,21 +133,23 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
+  const Inputs before = inputs();
   Vector2 offset = value - offsetMin();
   Vector2 ap = anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_);
   sizeDelta_ -= offset;
   anchoredPosition_ = ap;
-  RectInputsChanged();
+  RectInputsChanged(before);
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
+  const Inputs before = inputs();
   Vector2 offset = value - offsetMax();
   Vector2 ap = anchoredPosition_ + Vector2::Scale(offset, pivot_);
   sizeDelta_ += offset;
   anchoredPosition_ = ap;
-  RectInputsChanged();
+  RectInputsChanged(before);
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();
 }
@@ -151,11 +166,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool fromEnd = edge == Edge::Top || edge == Edge::Right;
   float anchor = fromEnd ? 1.0f : 0.0f;
+  const Inputs before = inputs();
   Sync();
   anchorMin_[axis] = anchor;
   anchorMax_[axis] = anchor;
   sizeDelta_[axis] = size;
-  RectInputsChanged();
+  RectInputsChanged(before);
   anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
   WriteLocalPosition(AnchorReference());
   PropagateToChildren();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
@@ -67,6 +69,13 @@ class RectTransform : public Transform {
   // reparenting, say); the UI does it before every use, so callers rarely need to.
   void ForceUpdateRectTransforms() const;
 
+  // Notes a change the layout has to see (this rectangle's size, a label's text, a layout
+  // element's sizes) on this rectangle and every one above it, so that the UI refreshes the
+  // canvas holding it (see CanvasSystem). The rectangle's own setters do it when a value changes.
+  void NoteLayoutChange();
+  // The refresh epoch of the latest change noted here or below.
+  uint64_t changedAt() const { return changedAt_; }
+
  private:
   friend class CanvasSystem;
   // Adopts an outside write of localPosition, or rewrites localPosition from the anchored position
@@ -77,8 +86,22 @@ class RectTransform : public Transform {
   // Children's anchor reference points move with this rectangle.
   void PropagateToChildren() const;
   Vector2 AnchorReference() const;
-  // This rectangle's own values changed: its kept rect is worked out again at the next read.
-  void RectInputsChanged() { rectClean_ = false; }
+  // This rectangle's own values were written: its kept rect is worked out again at the next
+  // read, and a real change is noted for the layout.
+  struct Inputs {
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs() const { return {anchorMin_, anchorMax_, pivot_, sizeDelta_}; }
+  void RectInputsChanged(const Inputs& before) {
+    rectClean_ = false;
+    if (!(inputs() == before)) NoteLayoutChange();
+  }
+
+  // The epoch changes are stamped with; the canvas refresh moves it on (class-wide, so that a
+  // stamp needs no lookup of its World: a refresh of another World only makes stamps look newer).
+  static inline uint64_t epoch_ = 1;
+  uint64_t changedAt_ = 0;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -273,6 +273,33 @@ TEST_F(AnimatorStateMachineTest, StateBehavioursSeeEnterUpdateExitAndBelongToOne
   EXPECT_EQ(theirs->updates, 5);
 }
 
+// A rebind reuses the behaviour table's storage; the behaviours in it are new ones all the same.
+TEST_F(AnimatorStateMachineTest, ARebindMakesFreshStateBehaviours) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("A", Clip("a", 1.0f, true)).AddBehaviour<CountingBehaviour>();
+  c->AddState("B", Clip("b", 1.0f, true));
+  animator->SetController(c);
+  tw.Step(2);
+  ASSERT_TRUE(animator->GetBehaviour<CountingBehaviour>());
+  ASSERT_GT(animator->GetBehaviour<CountingBehaviour>()->updates, 0);
+
+  animator->Rebind();
+  auto* fresh = animator->GetBehaviour<CountingBehaviour>();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->updates, 0);
+  EXPECT_TRUE(fresh->log.empty());
+  tw.Step(1);
+  EXPECT_EQ(fresh->log, (std::vector<std::string>{"enter A"}));
+
+  auto plain = std::make_shared<AnimatorController>();
+  plain->AddState("P", Clip("p", 1.0f, true));
+  animator->SetController(plain);
+  EXPECT_FALSE(animator->GetBehaviour<CountingBehaviour>());
+  animator->SetController(c);
+  ASSERT_TRUE(animator->GetBehaviour<CountingBehaviour>());
+  EXPECT_EQ(animator->GetBehaviour<CountingBehaviour>()->updates, 0);
+}
+
 TEST_F(AnimatorStateMachineTest, SpeedsMultiply) {
   auto c = std::make_shared<AnimatorController>();
   c->AddFloat("speed", 1);

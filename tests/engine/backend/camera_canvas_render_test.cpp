@@ -72,5 +72,40 @@ TEST_F(CameraCanvasRenderTest, ACameraOfHigherDepthDrawsOverItsBaseCamerasCanvas
   EXPECT_LT(middle.r + middle.g, 40);
 }
 
+// Only an opaque image over the whole screen hides the green view under it: one that lets it
+// through, or leaves some of it, does not; what comes after the cover is drawn over it.
+TEST_F(CameraCanvasRenderTest, OnlyAnOpaqueFullScreenImageHidesTheViewUnderIt) {
+  struct Case {
+    const char* name;
+    float alpha;
+    Vector2 size;
+    bool hidden;  // the corner shows the panel's red, not the view's green
+  };
+  for (const Case& c : {Case{"opaque, whole screen", 1, {200, 200}, true}, Case{"half clear", 0.5f, {200, 200}, false},
+                        Case{"smaller", 1, {150, 150}, false}, Case{"larger", 1, {400, 400}, true}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld tw;
+    tw->screen().width = 200;
+    tw->screen().height = 200;
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 0, -5});
+    eye->AddComponent<Camera>();
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Cube({20, 20, 1}));
+    auto paint = std::make_shared<Material>("green");
+    paint->SetColor(Color::green());
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(paint);
+    Canvas* overlay = CreateCanvas("Overlay");
+    FullPanel(overlay, Color(1, 0, 0, c.alpha), c.size);
+    FullPanel(overlay, Color::blue(), {20, 20});
+    tw.Step(1);
+    const RgbaImage image = Render(tw.world());
+
+    const Pixel corner = PixelAt(image, 5, 5), middle = PixelAt(image, 100, 100);
+    EXPECT_EQ(corner.g > 60, !c.hidden);
+    EXPECT_GT(middle.b, 200) << "drawn after the cover";
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -164,7 +164,9 @@ TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
   }
 }
 
-// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it.
+// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it,
+// whether it stood still before (its depth is drawn again) or was moving already (drawn over a copy
+// of the casters that stand still), and the casters that stand still keep theirs.
 TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
   TestWorld tw;
   tw->screen().width = 200;
@@ -184,22 +186,40 @@ TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
   ground->transform()->SetPosition({0, -0.1f, 0});
   GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "Box");
   box->transform()->SetPosition({-2.5f, 3, 0});
+  GameObject* still = Primitives::CreateObject(PrimitiveType::Cube, "Still");
+  still->transform()->SetPosition({0, 3, 3});
   const auto brightness = [&](const RgbaImage& image, Vector3 groundPoint) {
     const Vector3 at = camera->WorldToScreenPoint(groundPoint);
     const Pixel p = PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
     return p.r + p.g + p.b;
   };
-  const Vector3 left{-2.5f, 0, 0}, right{2.5f, 0, 0};
+  const Vector3 left{-2.5f, 0, 0}, right{2.5f, 0, 0}, under{0, 0, 3}, lit{0, 0, -3};
+  const auto shaded = [&](const RgbaImage& image, Vector3 point) {
+    return brightness(image, point) < brightness(image, lit) * 0.8;
+  };
   tw.Step(1);
   RgbaImage image = Render(tw);
   Render(tw);  // a frame that keeps the depth
   image = Render(tw);
-  EXPECT_LT(brightness(image, left), brightness(image, right) * 0.8) << "the box shades the ground under it";
+  EXPECT_TRUE(shaded(image, left)) << "the box shades the ground under it";
+  EXPECT_FALSE(shaded(image, right));
+  EXPECT_TRUE(shaded(image, under));
 
-  box->transform()->SetPosition({2.5f, 3, 0});
+  for (Vector3 to : {Vector3{2.5f, 3, 0}, Vector3{-2.5f, 3, 0}, Vector3{2.5f, 3, 0}}) {
+    box->transform()->SetPosition(to);
+    tw.Step(1);
+    image = Render(tw);
+    const bool atRight = to.x > 0;
+    EXPECT_EQ(shaded(image, right), atRight) << "the shadow moved with the box to x " << to.x;
+    EXPECT_EQ(shaded(image, left), !atRight) << "to x " << to.x;
+    EXPECT_TRUE(shaded(image, under)) << "the still box keeps its shadow, box at x " << to.x;
+  }
+
+  still->transform()->SetPosition({30, 3, 0});
   tw.Step(1);
   image = Render(tw);
-  EXPECT_LT(brightness(image, right), brightness(image, left) * 0.8) << "the shadow moved with the box";
+  EXPECT_FALSE(shaded(image, under)) << "a caster that stood still and moved away leaves no shadow";
+  EXPECT_TRUE(shaded(image, right));
 }
 
 // A green label over an empty (black) screen, aligned and faded in several ways.

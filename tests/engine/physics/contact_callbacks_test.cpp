@@ -221,6 +221,70 @@ class Counter : public Behaviour {
   int* count_;
 };
 
+class InheritedRecorder : public ContactRecorder {};  // declares no callback of its own
+
+enum class Late { Add, AddInherited, DestroyOne };
+
+// At the twelfth step, mid-overlap, changes who listens on the target.
+class ListenerChanger : public Behaviour {
+ public:
+  ListenerChanger(GameObject* target, Late late) : target_(target), late_(late) {}
+  void FixedUpdate() override {
+    if (++step_ != 12) return;
+    switch (late_) {
+      case Late::Add: added = target_->AddComponent<ContactRecorder>(); break;
+      case Late::AddInherited: added = target_->AddComponent<InheritedRecorder>(); break;
+      case Late::DestroyOne:
+        countAtDestroy = count;
+        Object::DestroyImmediate(target_->GetComponent<Counter>());
+        break;
+    }
+  }
+  ContactRecorder* added = nullptr;
+  int count = 0;
+  int countAtDestroy = -1;
+
+ private:
+  GameObject* target_;
+  Late late_;
+  int step_ = 0;
+};
+
+TEST(ContactCallbacksTest, ListenersAddedOrRemovedMidOverlapAreHeardFromThatStepOn) {
+  const struct {
+    Late late;
+    const char* added;  // the late listener's callbacks, runs folded
+  } cases[] = {{Late::Add, "TriggerStay+ TriggerExit"},
+               {Late::AddInherited, "TriggerStay+ TriggerExit"},
+               {Late::DestroyOne, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.late));
+    StepWorld w;
+    // Nobody listens to the pair until the change, except when one of two listeners goes.
+    GameObject* target = MakeBox("target", {0, 0, 0}, Vector3::one(), true);
+    GameObject* mover = MakeBox("mover", {-3, 0, 0});
+    AddBody(mover, true);
+    GameObject::Create("driver")->AddComponent<Driver>(mover, Action::None);
+    auto* changer = GameObject::Create("changer")->AddComponent<ListenerChanger>(target, c.late);
+    ContactRecorder* kept = nullptr;
+    if (c.late == Late::DestroyOne) {
+      target->AddComponent<Counter>(&changer->count);
+      kept = target->AddComponent<ContactRecorder>();
+    }
+
+    w.Steps(30);
+
+    if (c.added) {
+      ASSERT_NE(changer->added, nullptr);
+      EXPECT_EQ(changer->added->Summary(), c.added);
+    } else {
+      EXPECT_GT(changer->countAtDestroy, 0);
+      EXPECT_EQ(changer->count, changer->countAtDestroy);
+      EXPECT_EQ(kept->Summary(), "TriggerEnter TriggerStay+ TriggerExit");
+    }
+  }
+}
+
 TEST(ContactCallbacksTest, ACallbackMayDestroyTheOtherSide) {
   StepWorld w;
   auto* shredder = MakeBox("shredder", {0, 0, 0}, Vector3::one(), true)->AddComponent<Shredder>();

@@ -60,6 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{"no_reference_reads_one", Mode::ScaleWithScreenSize, 1, {0, 0}, Match::MatchWidthOrHeight, 0, 1}),
     [](const ::testing::TestParamInfo<ScalerCase>& info) { return info.param.name; });
 
+// The factor is kept between frames, for the settings and the screen it was worked out from.
+TEST(CanvasTest, AScalerChangedLaterRescalesTheCanvas) {
+  TestWorld tw;
+  Canvas* canvas = CreateCanvas();
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = Mode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 540);
+  scaler->referenceResolution = {1080, 1920};
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 1080);
+  tw->screen().width = 540;
+  tw.Step(1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  scaler->SetEnabled(false);
+  tw.Step(1);
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 540);
+}
+
 TEST(CanvasTest, ScreenPointsConvertThroughTheScaleFactor) {
   TestWorld tw;
   Canvas* canvas = CreateCanvas();
@@ -99,6 +119,34 @@ TEST(CanvasTest, GraphicsAreListedInDrawingOrder) {
   std::vector<std::string> names;
   for (const DrawnGraphic& d : tw->System<CanvasSystem>().GraphicsInDrawOrder()) names.push_back(d.graphic->gameObject()->name());
   EXPECT_EQ(names, (std::vector<std::string>{"b", "c", "a", "a_child"}));
+}
+
+// The list is kept between calls; what changes it without a change of the object tree (a
+// sorting order, an override) is a plain field, and is seen too.
+TEST(CanvasTest, TheDrawingOrderFollowsChangesBetweenCalls) {
+  TestWorld tw;
+  Canvas* first = CreateCanvas("first", 0);
+  Canvas* second = CreateCanvas("second", 1);
+  RectTransform* a = MakeRect("a", first->transform(), {}, {10, 10});
+  a->gameObject()->AddComponent<Image>();
+  RectTransform* nested = MakeRect("nested", first->transform(), {}, {10, 10});
+  Canvas* inner = nested->gameObject()->AddComponent<Canvas>();
+  inner->sortingOrder = 2;
+  nested->gameObject()->AddComponent<Image>();
+  MakeRect("b", second->transform(), {}, {10, 10})->gameObject()->AddComponent<Image>();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const DrawnGraphic& d : tw->System<CanvasSystem>().GraphicsInDrawOrder()) out.push_back(d.graphic->gameObject()->name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "nested", "b"}));
+  first->sortingOrder = 3;
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "a", "nested"}));
+  inner->overrideSorting = true;  // 2: between the two
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "nested", "a"}));
+  a->gameObject()->SetActive(false);
+  MakeRect("c", second->transform(), {}, {10, 10})->gameObject()->AddComponent<Image>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "c", "nested"}));
 }
 
 // Opens a canvas from inside the layout pass, once, and refreshes the canvases again from there.

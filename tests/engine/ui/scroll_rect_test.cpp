@@ -109,6 +109,28 @@ TEST(ScrollRectTest, ElasticSpringsBackAndClampedNeverLeaves) {
   }
 }
 
+// Content at rest costs nothing a frame, yet a move or a resize from outside is still seen.
+TEST(ScrollRectTest, AtRestItStillSeesTheContentOrTheViewChange) {
+  TestWorld tw;
+  ScrollScene s;
+  int reports = 0;
+  s.scroll->onValueChanged.Add([&](Vector2) { ++reports; });
+  tw.Step(3);
+  reports = 0;
+  tw.Step(3);
+  EXPECT_EQ(reports, 0);
+  s.content->SetAnchoredPosition({0, -50});  // pulled below the top edge: it springs back
+  tw.Step(1);
+  EXPECT_GT(reports, 0);
+  ASSERT_TRUE(tw.RunUntil([&] { return std::fabs(s.content->anchoredPosition().y) < 0.01f; }, 120));
+  tw.Step(3);
+  reports = 0;
+  s.scroll->viewRect()->SetSizeDelta({200, 400});
+  tw.Step(1);
+  EXPECT_EQ(reports, 1);
+  EXPECT_NEAR(s.scroll->verticalNormalizedPosition(), 1, 1e-4);
+}
+
 TEST(ScrollRectTest, TapClicksAButtonOnTheContentButASwipeDoesNot) {
   TestWorld tw;
   ScrollScene s;

@@ -115,6 +115,31 @@ TEST(LogSinkTest, AJoinedLineAndANewLimitKeepTheNewestInOrder) {
   EXPECT_EQ(log.Count(LogLevel::Debug), 0);
 }
 
+// Lines longer than the room a slot keeps, mixed with short ones, through the ring and a new limit.
+TEST(LogSinkTest, LongAndShortLinesKeepTheirTextThroughTheRing) {
+  std::ostringstream out;
+  LogSink log(out, 3);
+  log.SetEcho(false);
+  const auto line = [](int i) {
+    return i % 2 ? std::string(LogSink::kLineRoom + i, 'x') + std::to_string(i) : "short " + std::to_string(i);
+  };
+  for (int i = 0; i < 8; ++i) log.Write(LogLevel::Info, {line(i)});
+  std::vector<LogLine> lines = log.Snapshot();
+  ASSERT_EQ(lines.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].message, line(5 + i)) << i;
+  EXPECT_TRUE(log.Contains(std::string(LogSink::kLineRoom, 'x') + "x7"));
+  EXPECT_FALSE(log.Contains("short 4"));
+
+  log.SetCaptureLimit(5);
+  log.Write(LogLevel::Warning, {line(8), " ", line(9)});
+  lines = log.Snapshot();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].message, line(5));
+  EXPECT_EQ(lines[3].message, line(8) + " " + line(9));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.dropped(), 5u);
+}
+
 TEST(LogSinkTest, ConcurrentWritersLoseNoLineAndNeverInterleave) {
   std::ostringstream out;
   LogSink log(out);

@@ -248,6 +248,47 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationSequenceWithinAPhase) {
                       "second.Update", "early.LateUpdate", "first.LateUpdate", "second.LateUpdate"}));
 }
 
+// The World calls only the per-frame callbacks a class declares: one declared in a base between
+// the class and Behaviour, or out of reach (private), still counts, in order with the others.
+class LateOnly : public Behaviour {
+ public:
+  explicit LateOnly(Trace* trace) : trace_(trace) {}
+  void LateUpdate() override { trace_->push_back(gameObject()->name() + ".LateUpdate"); }
+
+ protected:
+  Trace* trace_;
+};
+class InheritsLate : public LateOnly {
+ public:
+  using LateOnly::LateOnly;
+  InheritsLate(const InheritsLate&) = default;
+};
+class PrivateFixed : public Behaviour {
+ public:
+  explicit PrivateFixed(Trace* trace) : trace_(trace) {}
+
+ private:
+  void FixedUpdate() override { trace_->push_back(gameObject()->name() + ".FixedUpdate"); }
+  Trace* trace_;
+};
+
+TEST_F(LifecycleTest, OnlyTheDeclaredFrameCallbacksRunInOrder) {
+  Make("first");
+  GameObject::Create("late")->AddComponent<LateOnly>(&trace);
+  auto* inherits = GameObject::Create("inherits")->AddComponent<InheritsLate>(&trace);
+  GameObject::Create("fixed")->AddComponent<PrivateFixed>(&trace);
+  Object::Instantiate(inherits->gameObject())->SetName("copy");
+  Make("last");
+  tw.Step();
+  Take();
+  inherits->SetEnabled(false);
+  inherits->SetEnabled(true);
+  tw.Step();
+  EXPECT_EQ(Take(), (Trace{"first.FixedUpdate", "fixed.FixedUpdate", "last.FixedUpdate", "first.Update", "last.Update",
+                           "first.LateUpdate", "late.LateUpdate", "inherits.LateUpdate", "copy.LateUpdate",
+                           "last.LateUpdate"}));
+}
+
 // A builder that keeps one of its objects across loads: it wakes with the scene's others, in the
 // order they were made, and lives on through the next single load.
 TEST_F(LifecycleTest, ObjectKeptAcrossLoadsInsideASceneBuilderWakesWithTheScene) {

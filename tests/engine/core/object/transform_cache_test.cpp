@@ -123,6 +123,36 @@ TEST(TransformCache, AnUnchangedTransformKeepsItsVersionAndAStrangersChangeLeave
   EXPECT_EQ(a->worldVersion(), version);
 }
 
+// A value written back unchanged flags the change but keeps the version, so whatever mirrors
+// the pose does not read it again; new bits, even -0 for 0, move it on.
+TEST(TransformCache, WritingTheSameValuesKeepsTheVersion) {
+  TestWorld tw;
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* child = GameObject::Create("child", a)->transform();
+  a->SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 40, 0));
+  a->SetLocalScale({2, 2, 2});
+  (void)child->position();
+  const uint64_t version = a->worldVersion();
+  const uint64_t childVersion = child->worldVersion();
+  a->SetHasChanged(false);
+  a->SetLocalPosition(a->localPosition());
+  a->SetLocalRotation(a->localRotation());
+  a->SetLocalScale(a->localScale());
+  a->SetPositionAndRotation(a->position(), a->rotation());
+  EXPECT_TRUE(a->hasChanged());
+  EXPECT_EQ(a->worldVersion(), version);
+  EXPECT_EQ(child->worldVersion(), childVersion);
+  ExpectSame(child, "unchanged writes", "child");
+
+  a->SetLocalPosition({1, 2, 3});
+  child->SetLocalPosition({-0.0f, 0, 0});
+  EXPECT_EQ(a->worldVersion(), version);
+  EXPECT_NE(child->worldVersion(), childVersion);
+  a->SetLocalPosition({1, 2, 4});
+  EXPECT_NE(a->worldVersion(), version);
+  ExpectSame(child, "moved", "child");
+}
+
 class OtherTransform : public Transform {};
 
 // An object that takes a Transform subtype (as a UI object does) keeps its children following it.
