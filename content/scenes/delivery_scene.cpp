@@ -161,6 +161,8 @@ void BuildDeliveryScene(Scene&) {
   traffic->spawnLimit = 5;
   traffic->poolSize = traffic->spawnLimit;
   traffic->spawnDelay = 3;
+  // A car's length and the gap its sensor keeps: a car put out closer would stand inside another.
+  traffic->entryClearance = 4;
   for (int layer : {maps::kRoadLayer, maps::kGroundLayer, maps::kSceneryLayer}) {
     Physics::IgnoreLayerCollision(kTrafficLayer, layer);
     Physics::IgnoreLayerCollision(kTrafficSensorLayer, layer);

@@ -98,6 +98,9 @@ void VehicleTrapsManager::_SpawnVehicle() {
   sideNum = SideOfDraw(Random::Range(0, 100));
   selectedWay = _GetWayDetector();
   if (!selectedWay) return;
+  // A car put out inside another would stand in its sensors and it in the new one's; with both
+  // waiting on the other neither moves again, and every later car piles up there too.
+  if (EntryTaken(*selectedWay)) return;
 
   if (VehicleTrap* pooled = _GetUnusedVehicle()) {
     PutOut(pooled, selectedWay.get());
@@ -139,6 +142,16 @@ Coroutine VehicleTrapsManager::SweepSensorsEachFrame() {
 }
 
 int VehicleTrapsManager::SideOfDraw(int r) { return r < 30 ? 0 : r < 60 ? 2 : r < 90 ? 3 : 1; }
+
+bool VehicleTrapsManager::EntryTaken(const WayDetector& lane) const {
+  if (entryClearance <= 0) return false;
+  const Vector3 entry = lane.transform()->position();
+  return std::any_of(spawnedVehicles.begin(), spawnedVehicles.end(), [this, entry](const Ref<VehicleTrap>& car) {
+    if (!car || !car->gameObject()->activeInHierarchy()) return false;
+    const Transform* body = car->meshContainer ? car->meshContainer.get() : car->transform();
+    return Vector3::Distance(body->position(), entry) < entryClearance;
+  });
+}
 
 void VehicleTrapsManager::PutOut(VehicleTrap* car, const WayDetector* lane) {
   car->curWayID = lane->wayID;

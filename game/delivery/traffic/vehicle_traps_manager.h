@@ -34,6 +34,8 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   int spawnLimit = 5;
   int poolSize = 0;  // cars of each template made ahead at set-up, so that spawning makes none
   float spawnDelay = 3;
+  // A lane entry with a car's body nearer than this takes no new car (0: any entry takes one).
+  float entryClearance = 0;
   float curSpawnDelay = 0;  // until the next spawn
   DateTime startTime;       // UTC plus 7 hours, read by the end screens' level summary
   std::vector<Ref<WayDetector>> wayList;  // work list of candidate lanes
@@ -53,8 +55,9 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // The frame step. Nothing happens (and the timer stands still) unless spawning is on, a driver
   // and a map exist and fewer than spawnLimit cars are out. When the timer runs out it restarts
   // at spawnDelay and a side is drawn; with no lane on that side nothing spawns until the next
-  // try. The car is placed at the lane entry's pose with the lane's id, its body on its root,
-  // and enabled; it places itself on its next frame.
+  // try, nor while a car stands within entryClearance of that lane's entry. The car is placed
+  // at the lane entry's pose with the lane's id, its body on its root, and enabled; it places
+  // itself on its next frame.
   void _SpawnVehicle();
   // Into the pool: the car's object is disabled and put below this one (keeping its world pose),
   // added to the pool once (a car pooled twice would be handed out twice) and taken off the road.
@@ -89,6 +92,8 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // The candidate nearest to checkPos; an earlier one wins a tie.
   static WayDetector* _SelectClosest(Vector3 checkPos, const std::vector<Ref<WayDetector>>& wList);
   void PutOut(VehicleTrap* car, const WayDetector* lane);
+  // An enabled car out on the roads has its body within entryClearance of the lane's entry.
+  bool EntryTaken(const WayDetector& lane) const;
   // A parked car of `tmpl`, taken out of the parked list; none when there is none.
   VehicleTrap* TakeParked(const Template* tmpl);
 

@@ -185,6 +185,21 @@ TEST_F(VehicleTrapsManagerTest, ATryWithNoLaneOnItsSideSpawnsNothingUntilTheFull
   EXPECT_EQ(spawner->sideNum, 1);
 }
 
+TEST_F(VehicleTrapsManagerTest, NoCarIsPutOutWhileAnotherStandsAtTheLaneEntry) {
+  UseLanes({{"BehindToward", {0, 0, -20}, 0}});  // only side 1 finds a lane
+  spawner->_GameplaySetup();
+  spawner->spawnDelay = 0;
+  spawner->entryClearance = 4;
+  ASSERT_TRUE(tw.RunUntil([&] { return Out() == 1; }, 300));
+  tw.Step();
+  VehicleTrap* first = spawner->spawnedVehicles.front().get();
+  first->move = false;  // held at the entry, as by a red light
+  tw.Step(300);
+  EXPECT_EQ(Out(), 1);
+  first->meshContainer->SetPosition({0, 0, -16});
+  EXPECT_TRUE(tw.RunUntil([&] { return Out() == 2; }, 300)) << "the entry is clear again";
+}
+
 TEST_F(VehicleTrapsManagerTest, APooledCarIsAddedOnceAndHandedOutOnce) {
   UseLanesAllRound();
   spawner->_GameplaySetup();
