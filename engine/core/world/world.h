@@ -92,6 +92,10 @@ class World {
   uint64_t componentChanges() const { return componentChanges_; }
   // Grows each time an object's layer changes.
   uint64_t layerChanges() const { return layerChanges_; }
+  // The UI's layout epoch: rectangles stamp the changes they note with it, and a canvas refresh
+  // moves it on (returning the epoch it closed), so that a refresh sees what came after the last.
+  uint64_t layoutEpoch() const { return layoutEpoch_; }
+  uint64_t AdvanceLayoutEpoch() { return layoutEpoch_++; }
 
   // Raw input for a frame comes from here (scripted tests, a replay), called before latching.
   using InputFeed = std::function<void(int frame, InputState& input)>;
@@ -209,6 +213,7 @@ class World {
   uint64_t treeVersion_ = 0;
   uint64_t componentChanges_ = 0;
   uint64_t layerChanges_ = 0;
+  uint64_t layoutEpoch_ = 1;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool updateListDirty_ = false;

@@ -81,7 +81,7 @@ void CanvasSystem::Refresh() {
   refreshedOnce_ = true;
   seenTree_ = tree;
   const uint64_t since = seenEpoch_;
-  seenEpoch_ = RectTransform::epoch_++;
+  seenEpoch_ = world_.AdvanceLayoutEpoch();
   SortHeads();
   order.clear();
   for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root, e->scaler});

@@ -1,6 +1,7 @@
 #include "engine/ui/rect/rect_transform.h"
 
 #include "engine/core/object/game_object.h"
+#include "engine/core/world/world.h"
 
 namespace engine {
 
@@ -75,7 +76,9 @@ void RectTransform::PropagateToChildren() const {
 void RectTransform::ForceUpdateRectTransforms() const { SyncAncestorsAndSelf(); }
 
 void RectTransform::NoteLayoutChange() {
-  const uint64_t now = epoch_;
+  const World* world = World::current();
+  if (!world) return;  // no World, no canvas refresh to tell
+  const uint64_t now = world->layoutEpoch();
   for (Transform* t = this; t; t = t->parent()) {
     RectTransform* rt = AsRect(t);
     if (!rt) continue;  // a plain transform between rectangles: the ones above still hold it

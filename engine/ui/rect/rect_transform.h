@@ -98,10 +98,7 @@ class RectTransform : public Transform {
     if (!(inputs() == before)) NoteLayoutChange();
   }
 
-  // The epoch changes are stamped with; the canvas refresh moves it on (class-wide, so that a
-  // stamp needs no lookup of its World: a refresh of another World only makes stamps look newer).
-  static inline uint64_t epoch_ = 1;
-  uint64_t changedAt_ = 0;
+  uint64_t changedAt_ = 0;  // the World's layout epoch of the latest change noted here or below
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
