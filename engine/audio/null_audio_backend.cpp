@@ -27,17 +27,26 @@ void NullAudioBackend::Record(Call call) {
     it->clip = call.clip;
   } else if (it != live) {
     call.clip = it->clip;
-    // The last live entry takes the stopped one's place; the stopped one's string keeps its room.
+    // The last live entry takes the stopped one's place.
     if (call.kind == CallKind::Stop) std::swap(*it, voices_[--liveVoices_]);
   }
+  if (calls_.capacity() < kCallLimit) calls_.reserve(kCallLimit);
   if (calls_.size() >= kCallLimit) calls_.erase(calls_.begin(), calls_.begin() + kCallLimit / 2);
   calls_.push_back(std::move(call));
+}
+
+std::string_view NullAudioBackend::Intern(std::string_view name) {
+  if (name.empty()) return {};
+  for (const std::string& kept : names_) {
+    if (kept == name) return kept;
+  }
+  return names_.emplace_back(name);
 }
 
 void NullAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, float volume, float pitch, bool loop,
                             float startTime) {
   Call call = CallOf(CallKind::Play, voice);
-  call.clip = clip ? clip->name : std::string();
+  if (clip) call.clip = Intern(clip->name);
   call.volume = volume;
   call.pitch = pitch;
   call.loop = loop;
@@ -75,7 +84,7 @@ std::vector<NullAudioBackend::Call> NullAudioBackend::plays() const {
   return out;
 }
 
-int NullAudioBackend::PlayCount(const std::string& clipName) const {
+int NullAudioBackend::PlayCount(std::string_view clipName) const {
   int n = 0;
   for (const auto& c : calls_) n += (c.kind == CallKind::Play && c.clip == clipName) ? 1 : 0;
   return n;

@@ -1,5 +1,7 @@
 #pragma once
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -8,7 +10,9 @@ namespace engine {
 
 // The silent backend of headless runs and tests: it records every call, so a test can read
 // which clips were played, at what volume, one-shots included. A long run keeps only the most
-// recent calls (the oldest half goes once kCallLimit is passed).
+// recent calls (the oldest half goes once kCallLimit is passed). Room for the limit is taken at
+// the first call and clip names are kept once each, so that recording allocates nothing after
+// a clip's first play.
 class NullAudioBackend : public AudioBackend {
  public:
   static constexpr size_t kCallLimit = 100000;
@@ -17,7 +21,7 @@ class NullAudioBackend : public AudioBackend {
   struct Call {
     CallKind kind = CallKind::Play;
     VoiceId voice = 0;
-    std::string clip;  // the voice's clip name, for every kind of call
+    std::string_view clip;  // the voice's clip name, for every kind of call; valid while the backend lives
     float volume = 0;  // Play and SetVolume
     float pitch = 1;   // Play and SetPitch
     bool loop = false; // Play and SetLoop
@@ -36,18 +40,20 @@ class NullAudioBackend : public AudioBackend {
   // The Play calls only, in order.
   std::vector<Call> plays() const;
   // How many times a clip of that name was started.
-  int PlayCount(const std::string& clipName) const;
+  int PlayCount(std::string_view clipName) const;
   void Clear() { calls_.clear(); }
 
  private:
   struct VoiceClip {
     VoiceId voice = 0;
-    std::string clip;
+    std::string_view clip;
   };
   void Record(Call call);
+  // The kept copy of a clip name.
+  std::string_view Intern(std::string_view name);
   std::vector<Call> calls_;
-  // The clips of the voices playing: the first liveVoices_ entries. The entries past them keep
-  // their strings' room, so that a one-shot started after another one ended allocates nothing.
+  std::deque<std::string> names_;  // every clip name seen; a deque keeps their places
+  // The clips of the voices playing: the first liveVoices_ entries.
   std::vector<VoiceClip> voices_;
   size_t liveVoices_ = 0;
 };

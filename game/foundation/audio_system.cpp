@@ -2,6 +2,11 @@
 
 namespace game {
 
+void AudioSystem::Awake() {
+  StaticInstance<AudioSystem>::Awake();
+  Haptics::Prepare();
+}
+
 void AudioSystem::PlayMusic(AudioClipPtr clip, bool isLoop) {
   if (!_musicSource) return;
   _musicSource->SetClip(std::move(clip));

@@ -30,6 +30,10 @@ class AudioSystem : public StaticInstance<AudioSystem> {
 
   // Plays a haptic preset while the vibration switch is on; nothing without an audio manager.
   static void HapticTap(HapticType type);
+
+ protected:
+  // Also sets up the haptics, so that the first effect in play allocates nothing.
+  void Awake() override;
 };
 
 }  // namespace game

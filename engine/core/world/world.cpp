@@ -1,6 +1,7 @@
 #include "engine/core/world/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/log/debug.h"
 #include "engine/core/object/behaviour.h"
@@ -132,19 +133,23 @@ void World::FixedSteps() {
 }
 
 void World::RunStarts() {
-  // Behaviours enabled during a Start also start before the first Update.
+  // Behaviours enabled during a Start also start before the first Update. The batch and the
+  // queue trade buffers, so that both keep their room and a car enabled again allocates nothing.
   while (!pendingStarts_.empty()) {
-    std::vector<Ref<Behaviour>> batch;
+    std::vector<Ref<Behaviour>>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStarts_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+    // (order, seq) is unique per behaviour, so an unstable sort gives the stable order and
+    // needs no buffer; dead entries go last.
+    std::sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
       Behaviour* x = a.get();
       Behaviour* y = b.get();
       if (!x || !y) return x != nullptr && y == nullptr;
       return x->executionOrder_ != y->executionOrder_ ? x->executionOrder_ < y->executionOrder_
                                                       : x->creationSeq_ < y->creationSeq_;
     });
-    for (auto& ref : batch) {
-      Behaviour* b = ref.get();
+    for (size_t i = 0; i < batch.size(); ++i) {
+      Behaviour* b = batch[i].get();
       if (!b) continue;
       b->startQueued_ = false;
       if (b->started_ || !b->enabledState_ || b->destroyed_) continue;
@@ -152,6 +157,7 @@ void World::RunStarts() {
       b->Start();
       if (b->enabledState_ && !b->destroyed_) AddToUpdateList(*b);
     }
+    batch.clear();
   }
 }
 
@@ -211,7 +217,10 @@ void World::MergeUpdateList() {
     const auto middle = list.begin() + static_cast<std::ptrdiff_t>(oldSize[phase]);
     if (middle == list.end()) continue;
     std::sort(middle, list.end(), less);
-    std::inplace_merge(list.begin(), middle, list.end(), less);
+    // Merged through a kept buffer: std::inplace_merge would allocate its own each time.
+    mergeScratch_.clear();
+    std::merge(list.begin(), middle, middle, list.end(), std::back_inserter(mergeScratch_), less);
+    std::copy(mergeScratch_.begin(), mergeScratch_.end(), list.begin());
   }
 }
 

@@ -191,6 +191,8 @@ class World {
   std::vector<UpdateEntry> updateLists_[kUpdatePhaseCount];
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;
   std::vector<Ref<Behaviour>> pendingStarts_;
+  std::vector<Ref<Behaviour>> startBatch_;   // RunStarts' batch, kept for its room
+  std::vector<UpdateEntry> mergeScratch_;     // MergeUpdateList's merge buffer, kept likewise
   // RefreshLifecycle's snapshots, one pair per nesting level, kept so that switching a pooled
   // object off and on again allocates nothing once each level has been used.
   struct LifecycleScratch {

@@ -12,4 +12,8 @@ void Haptics::Play(HapticType type) {
   if (World* world = World::current()) world->System<HapticsSystem>().backend().Play(type);
 }
 
+void Haptics::Prepare() {
+  if (World* world = World::current()) world->System<HapticsSystem>();
+}
+
 }  // namespace engine

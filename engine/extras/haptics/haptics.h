@@ -48,6 +48,9 @@ class HapticsSystem : public WorldSystem {
 // Static face for game code, on the current World (nothing happens without one).
 struct Haptics {
   static void Play(HapticType type);
+  // Makes the current World's haptics system ahead of its first effect, so that the first
+  // effect (a crash in play) allocates nothing.
+  static void Prepare();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/world/world.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/bullet_allocator.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/scene_helpers.h"
 #include "engine/physics/rigidbody.h"
@@ -52,6 +53,7 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
 }
 
 PhysicsScene::PhysicsScene() {
+  (void)UseBulletAllocator();
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
