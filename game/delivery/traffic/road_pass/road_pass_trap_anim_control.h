@@ -44,7 +44,9 @@ class RoadPassTrapAnimControl : public Behaviour {
 
  private:
   void _Default();
+  void _WarmRagdoll();
   void _SetAnimations();
+  bool ragdollWarmed_ = false;
 };
 
 }  // namespace game

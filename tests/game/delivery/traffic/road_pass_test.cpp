@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider.h"
@@ -192,6 +193,22 @@ TEST_F(RoadPassTrapTest, AHitPedestrianFallsAsARagdollPushedAwayFromTheVehicle) 
     EXPECT_GT(v.x, 1);
     EXPECT_GT(v.z, 1);
     EXPECT_GT(v.y, 1.5f);
+  }
+}
+
+// The set-up builds the bones' physics ahead of a fall without stepping them: no bone leaves
+// its place under the body or gains a speed.
+TEST_F(RoadPassTrapTest, SettingUpTheRagdollMovesNoBone) {
+  Pedestrian p = MakePedestrian();
+  std::vector<Vector3> before;
+  for (const Ref<Rigidbody>& bone : p.body->rigidbodies) before.push_back(bone->transform()->localPosition());
+  tw.Step(3);
+  for (size_t i = 0; i < before.size(); ++i) {
+    const Rigidbody& bone = *p.body->rigidbodies[i];
+    SCOPED_TRACE(bone.gameObject()->name());
+    EXPECT_EQ(bone.transform()->localPosition(), before[i]);
+    EXPECT_EQ(bone.velocity(), Vector3::zero());
+    EXPECT_TRUE(bone.isKinematic());
   }
 }
 
