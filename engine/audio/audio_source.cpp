@@ -29,7 +29,10 @@ AudioSource::AudioSource(const AudioSource& other)
       ignoreListenerPause_(other.ignoreListenerPause_),
       spatialBlend_(other.spatialBlend_) {}
 
-void AudioSource::Awake() { World::current()->System<AudioEngine>(); }
+void AudioSource::Awake() {
+  World::current()->System<AudioEngine>();
+  oneShots_.reserve(4);  // so that the first one-shots in play (a crash's) allocate nothing
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();
