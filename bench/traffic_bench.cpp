@@ -148,13 +148,14 @@ void TrafficFrame(benchmark::State& state, int limit, int townLegs) {
 
 // map0 itself: 0 cars for the level's frame without traffic (the walkers and the rest of the
 // game still run, and their allocations are the baseline), 5 as the level has it, 100 with no
-// spawn delay (map0's lanes hold about 30 of them out at once). Goals: 0.15 ms of CPU per frame at
+// spawn delay (map0 takes 31 of them, which soon stand locked behind three cars in the crossroads
+// south of the start, each waiting for the one on its right). Goals: 0.15 ms of CPU per frame at
 // 5 cars; frames without a lane change allocate nothing more than the baseline.
 void BM_TrafficFrame(benchmark::State& state) { TrafficFrame(state, static_cast<int>(state.range(0)), 0); }
 BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same level on the larger town, whose lanes hold a hundred cars out and driving at once.
-// Goal: 3 ms of CPU per frame at 100.
+// The same level on the bench's town (traffic_town.h), whose one long street takes a hundred cars
+// out and driving at once. Goal: 3 ms of CPU per frame at 100.
 void BM_TrafficTownFrame(benchmark::State& state) {
   TrafficFrame(state, static_cast<int>(state.range(0)), kTownLegs);
 }
