@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace bench {
 
 namespace {
 
+using content::maps::Cell;
 using nlohmann::json;
 
 // The town's street: one closed two-way street winding north and south through `legs` streets a
@@ -30,11 +32,6 @@ using nlohmann::json;
 // jam rather than cars driving.
 constexpr int kWest = 2, kSouth = -4, kNorth = 8;
 constexpr int kTurnRow = -2;  // where the middle streets turn, a block north of the south edge
-
-struct Cell {
-  int c, r;
-  bool operator==(const Cell&) const = default;
-};
 
 // The cells of the street in driving order, each once.
 std::vector<Cell> Street(int legs) {
@@ -53,19 +50,19 @@ std::vector<Cell> Street(int legs) {
   for (size_t i = 0; i < corners.size(); ++i) {
     Cell at = corners[i];
     const Cell to = corners[(i + 1) % corners.size()];
-    while (!(at == to)) {
+    while (at != to) {
       cells.push_back(at);
-      at.c += (to.c > at.c) - (to.c < at.c);
-      at.r += (to.r > at.r) - (to.r < at.r);
+      at.col += (to.col > at.col) - (to.col < at.col);
+      at.row += (to.row > at.row) - (to.row < at.row);
     }
   }
   return cells;
 }
 
 char SideToward(Cell from, Cell to) {
-  if (to.r > from.r) return 'N';
-  if (to.r < from.r) return 'S';
-  return to.c > from.c ? 'E' : 'W';
+  if (to.row > from.row) return 'N';
+  if (to.row < from.row) return 'S';
+  return to.col > from.col ? 'E' : 'W';
 }
 
 json Tiles(const std::vector<Cell>& street) {
@@ -77,9 +74,9 @@ json Tiles(const std::vector<Cell>& street) {
     const bool straight = (back == 'N' && ahead == 'S') || (back == 'S' && ahead == 'N') || (back == 'E' && ahead == 'W') ||
                           (back == 'W' && ahead == 'E');
     if (straight) {
-      tiles.push_back({{"at", {at.c, at.r}}, {"kind", "straight"}, {"open", back == 'N' || back == 'S' ? "NS" : "EW"}});
+      tiles.push_back({{"at", {at.col, at.row}}, {"kind", "straight"}, {"open", back == 'N' || back == 'S' ? "NS" : "EW"}});
     } else {
-      tiles.push_back({{"at", {at.c, at.r}}, {"kind", "corner"}, {"open", std::string{back, ahead}}});
+      tiles.push_back({{"at", {at.col, at.row}}, {"kind", "corner"}, {"open", std::string{back, ahead}}});
     }
   }
   return tiles;
@@ -101,6 +98,7 @@ json Blocks(const std::vector<Cell>& street, int legs) {
 
 content::maps::MapDesc TrafficTown(int legs) {
   using namespace content::maps;
+  if (legs < 2 || legs % 2) throw std::invalid_argument("bench/traffic_town.cpp: the street needs an even number of legs, 2 or more");
   const EmbeddedMap* map0 = FindEmbeddedMap("map0");
   if (!map0) throw MapError({{"content/maps", "map0", "no such map file is built in"}});
   // map0's tile size, road width, lighting and the start of its level 2; its other starts, its
