@@ -20,14 +20,15 @@ namespace engine::detail {
 
 namespace {
 
-// Blocks of (class + 1) * 64 bytes, header included, up to 4 KiB; at most 1024 kept a class.
+// Blocks of (class + 1) * 64 bytes, header included, up to 4 KiB; each class keeps at most
+// 256 KiB of freed blocks (4096 broadphase nodes, 64 blocks of 4 KiB), 16 MiB in all.
 // Larger blocks, and those aligned beyond 16 bytes, go straight to the heap. A block's header
 // sits just before what Bullet gets, so a free needs no size; a kept block's payload is
 // poisoned under ASan, so a use after free is still caught, and the lists are emptied at thread
 // exit so that every block is really freed.
 constexpr size_t kGranule = 64;
 constexpr size_t kClasses = 64;
-constexpr size_t kMaxKept = 1024;
+constexpr size_t kKeptBytes = 256 * 1024;
 constexpr uint32_t kDirect = 0xFFFFFFFFu;
 
 struct alignas(16) Header {
@@ -101,7 +102,7 @@ void BulletFree(void* p) {
   if (!p) return;
   Header* h = static_cast<Header*>(p) - 1;
   const uint32_t c = h->sizeClass;
-  if (c == kDirect || t_blocks.closed || t_blocks.counts[c] >= kMaxKept) {
+  if (c == kDirect || t_blocks.closed || t_blocks.counts[c] >= kKeptBytes / ((c + 1) * kGranule)) {
     std::free(reinterpret_cast<char*>(p) - h->offset);
     return;
   }
