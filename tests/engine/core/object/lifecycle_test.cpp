@@ -248,6 +248,26 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationSequenceWithinAPhase) {
                       "second.Update", "early.LateUpdate", "first.LateUpdate", "second.LateUpdate"}));
 }
 
+// Behaviours switched back on in any order, some in the same frame and some later, take their
+// places again by creation among those that stayed on.
+TEST_F(LifecycleTest, BehavioursSwitchedBackOnRunInCreationOrder) {
+  std::vector<TraceBehaviour*> all;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) all.push_back(Make(name));
+  tw.Step();
+  for (int i : {4, 0, 2}) all[i]->SetEnabled(false);
+  tw.Step();
+  for (int i : {4, 0}) all[i]->SetEnabled(true);
+  tw.Step();
+  all[2]->SetEnabled(true);
+  Take();
+  tw.Step();
+  Trace updates;
+  for (const std::string& call : Take()) {
+    if (call.ends_with(".Update")) updates.push_back(call);
+  }
+  EXPECT_EQ(updates, (Trace{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "f.Update"}));
+}
+
 // The World calls only the per-frame callbacks a class declares: one declared in a base between
 // the class and Behaviour, or out of reach (private), still counts, in order with the others.
 class LateOnly : public Behaviour {
