@@ -9,7 +9,7 @@
 #include "bench/allocation_counter.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
-#include "engine/physics/detail/box_overlap.h"
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/physics3d.h"
 
 namespace {
@@ -78,8 +78,10 @@ class RawTriggerScene {
     const auto* boxA = static_cast<const btBoxShape*>(a->getCollisionShape());
     const auto* boxB = static_cast<const btBoxShape*>(b->getCollisionShape());
     if (!dispatcher.needsCollision(a, b)) return;
-    if (engine::detail::BoxesOverlap(boxA->getHalfExtentsWithMargin(), a->getWorldTransform(),
-                                     boxB->getHalfExtentsWithMargin(), b->getWorldTransform()))
+    const btTransform& poseA = a->getWorldTransform();
+    const btTransform& poseB = b->getWorldTransform();
+    if (BoxesOverlap(boxA->getHalfExtentsWithMargin(), poseA.getBasis(), poseA.getOrigin(),
+                     boxB->getHalfExtentsWithMargin(), poseB.getBasis(), poseB.getOrigin()))
       ++static_cast<RawTriggerScene*>(a->getUserPointer())->overlaps_;
     (void)info;
   }

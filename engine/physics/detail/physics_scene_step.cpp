@@ -5,7 +5,7 @@
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/detail/box_overlap.h"
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/physics_scene.h"
 #include "engine/physics/detail/scene_helpers.h"
@@ -256,8 +256,10 @@ void PhysicsScene::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
     return;
   }
   if (!dispatcher.needsCollision(a, b)) return;
-  if (!BoxesOverlap(boxA->getHalfExtentsWithMargin(), a->getWorldTransform(), boxB->getHalfExtentsWithMargin(),
-                    b->getWorldTransform()))
+  const btTransform& poseA = a->getWorldTransform();
+  const btTransform& poseB = b->getWorldTransform();
+  if (!BoxesOverlap(boxA->getHalfExtentsWithMargin(), poseA.getBasis(), poseA.getOrigin(),
+                    boxB->getHalfExtentsWithMargin(), poseB.getBasis(), poseB.getOrigin()))
     return;
   PhysicsScene* scene = static_cast<const ObjectTag*>(a->getUserPointer())->single->scene;
   scene->triggerOverlaps_.emplace_back(a, b);

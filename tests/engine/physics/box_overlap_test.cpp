@@ -1,11 +1,12 @@
-#include "engine/physics/detail/box_overlap.h"
+#include "engine/physics/box_overlap.h"
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
-namespace engine::detail {
+namespace engine {
 namespace {
 
 // Whether Bullet's own box-box contact generation finds a point at or below zero distance.
@@ -15,6 +16,10 @@ struct Deepest : btDiscreteCollisionDetectorInterface::Result {
   void setShapeIdentifiersB(int, int) override {}
   void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override { touching = touching || depth <= 0; }
 };
+
+bool Overlap(const btVector3& halfA, const btTransform& a, const btVector3& halfB, const btTransform& b) {
+  return BoxesOverlap(halfA, a.getBasis(), a.getOrigin(), halfB, b.getBasis(), b.getOrigin());
+}
 
 bool BulletSaysOverlap(const btVector3& halfA, const btTransform& a, const btVector3& halfB, const btTransform& b) {
   btBoxShape boxA(halfA), boxB(halfB);
@@ -58,8 +63,8 @@ TEST(BoxOverlap, AnswersAsTheTableSays) {
       {"edge across edge, crossing", unit, Pose({0, 0, 0}, {0, 0, 1}, 45), unit, Pose({0, 1.35f, 0}, {1, 0, 0}, 45), true},
   };
   for (const OverlapCase& c : cases) {
-    EXPECT_EQ(BoxesOverlap(c.halfA, c.a, c.halfB, c.b), c.overlap) << c.name;
-    EXPECT_EQ(BoxesOverlap(c.halfB, c.b, c.halfA, c.a), c.overlap) << c.name << ", sides swapped";
+    EXPECT_EQ(Overlap(c.halfA, c.a, c.halfB, c.b), c.overlap) << c.name;
+    EXPECT_EQ(Overlap(c.halfB, c.b, c.halfA, c.a), c.overlap) << c.name << ", sides swapped";
     EXPECT_EQ(BulletSaysOverlap(c.halfA, c.a, c.halfB, c.b), c.overlap) << c.name << ", Bullet";
   }
 }
@@ -77,16 +82,16 @@ TEST(BoxOverlap, AgreesWithBulletsContactGeneration) {
     btVector3 axisB(axis(random), axis(random), axis(random) + 1.5f);
     const btTransform a = Pose({place(random), place(random), place(random)}, axisA, turn(random));
     const btTransform b = Pose({place(random), place(random), place(random)}, axisB, turn(random));
-    const bool ours = BoxesOverlap(halfA, a, halfB, b);
+    const bool ours = Overlap(halfA, a, halfB, b);
     overlaps += ours;
     if (ours == BulletSaysOverlap(halfA, a, halfB, b)) continue;
     const float hair = 1e-3f;
-    EXPECT_FALSE(BoxesOverlap(halfA * (1 - hair), a, halfB * (1 - hair), b)) << "case " << i;
-    EXPECT_TRUE(BoxesOverlap(halfA * (1 + hair), a, halfB * (1 + hair), b)) << "case " << i;
+    EXPECT_FALSE(Overlap(halfA * (1 - hair), a, halfB * (1 - hair), b)) << "case " << i;
+    EXPECT_TRUE(Overlap(halfA * (1 + hair), a, halfB * (1 + hair), b)) << "case " << i;
   }
   EXPECT_GT(overlaps, 400);  // both answers are well represented
   EXPECT_LT(overlaps, 3600);
 }
 
 }  // namespace
-}  // namespace engine::detail
+}  // namespace engine
