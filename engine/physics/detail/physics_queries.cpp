@@ -202,14 +202,14 @@ bool PhysicsScene::PrepareSweep(Vector3 origin, Vector3 direction, float maxDist
   if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return false;
   const float magnitude = direction.magnitude();
   if (!(magnitude > 1e-6f) || !std::isfinite(magnitude)) return false;
-  // An unbounded query only has to reach past everything in the world.
+  // An unbounded query only has to reach past everything in the world: past the corner of its
+  // box farthest from the origin, the one farther on every axis.
   btVector3 lo, hi;
   broadphase_->getBroadphaseAabb(lo, hi);
-  float reach = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const btVector3 c((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
-    reach = std::max(reach, (c - ToBt(origin)).length());
-  }
+  const btVector3 o = ToBt(origin);
+  btVector3 far;
+  for (int i = 0; i < 3; ++i) far[i] = std::fabs(hi[i] - o[i]) > std::fabs(lo[i] - o[i]) ? hi[i] : lo[i];
+  const float reach = (far - o).length();
   length = std::min(maxDistance, reach + 1.0f);
   from = ToBt(origin);
   to = ToBt(origin + direction * (length / magnitude));
