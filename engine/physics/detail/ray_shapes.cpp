@@ -1,5 +1,6 @@
 #include "engine/physics/detail/ray_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
@@ -52,6 +53,61 @@ bool RayHitsSphere(const btVector3& center, btScalar radius, const btVector3& fr
   fraction = t;
   normal = (m + d * t).normalized();
   return true;
+}
+
+namespace {
+
+// The segment from `from` along `delta`, as the slab test wants it.
+struct Segment {
+  btScalar from[3];
+  btScalar inverse[3];  // of delta; a huge number for an axis it does not move along
+};
+
+inline bool Meets(const btDbvtVolume& box, const Segment& s) {
+  const btVector3& lo = box.Mins();
+  const btVector3& hi = box.Maxs();
+  btScalar enter = 0, exit = 1;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar a = (lo[i] - s.from[i]) * s.inverse[i];
+    const btScalar b = (hi[i] - s.from[i]) * s.inverse[i];
+    enter = std::max(enter, std::min(a, b));
+    exit = std::min(exit, std::max(a, b));
+  }
+  return enter <= exit;
+}
+
+void Walk(const btDbvtNode* root, const Segment& s, btBroadphaseRayCallback& callback) {
+  constexpr int kDepth = 64;
+  const btDbvtNode* stack[kDepth];
+  int depth = 0;
+  if (root) stack[depth++] = root;
+  while (depth > 0) {
+    const btDbvtNode* node = stack[--depth];
+    if (!Meets(node->volume, s)) continue;
+    if (node->isleaf()) {
+      callback.process(static_cast<const btBroadphaseProxy*>(node->data));
+    } else if (depth + 2 > kDepth) {  // a tree this deep goes on down on a stack of its own
+      Walk(node->childs[0], s, callback);
+      Walk(node->childs[1], s, callback);
+    } else {
+      stack[depth++] = node->childs[0];
+      stack[depth++] = node->childs[1];
+    }
+  }
+}
+
+}  // namespace
+
+void WalkRay(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+             btBroadphaseRayCallback& callback) {
+  Segment s;
+  const btVector3 delta = to - from;
+  for (int i = 0; i < 3; ++i) {
+    s.from[i] = from[i];
+    s.inverse[i] = delta[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / delta[i];
+  }
+  Walk(broadphase.m_sets[0].m_root, s, callback);
+  Walk(broadphase.m_sets[1].m_root, s, callback);
 }
 
 }  // namespace engine::detail
