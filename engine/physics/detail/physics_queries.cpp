@@ -232,7 +232,11 @@ void PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return;
   RayCollector collector(mask, HitsTriggers(triggers), false, rayScratch_);
   RayWalk walk(collector, from, to, genericRayTests_);
-  WalkRay(*broadphase_, from, to, walk);
+  if (genericRayTests_) {
+    broadphase_->rayTest(from, to, walk);
+  } else {
+    WalkRay(*broadphase_, from, to, walk);
+  }
   const btVector3 dir = (to - from).normalized();
   std::sort(collector.records.begin(), collector.records.end(), Nearer);
   for (const Record& r : collector.records)
@@ -247,7 +251,11 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return false;
   RayCollector collector(mask, HitsTriggers(triggers), true, rayScratch_);
   RayWalk walk(collector, from, to, genericRayTests_);
-  WalkRay(*broadphase_, from, to, walk);
+  if (genericRayTests_) {
+    broadphase_->rayTest(from, to, walk);
+  } else {
+    WalkRay(*broadphase_, from, to, walk);
+  }
   if (!collector.hasBest) return false;
   const Record& nearest = collector.best;
   if (hit) *hit = ToHit(nearest, from.lerp(to, nearest.fraction), nearest.fraction * length, (to - from).normalized());

@@ -6,8 +6,9 @@ class PhysicsWorld;
 
 namespace engine::detail {
 
-// Ray queries test boxes and spheres exactly; with `generic` every shape of `world` goes through
-// Bullet's convex cast instead, the reference the exact tests are checked against.
+// Ray queries walk the broadphase trees on our own and test boxes and spheres exactly; with
+// `generic`, the ray queries of `world` take Bullet's own walk and every shape goes through its
+// convex cast instead: the reference the fast path is checked against.
 void UseGenericRayTests(PhysicsWorld& world, bool generic);
 
 }  // namespace engine::detail

@@ -8,12 +8,13 @@
 namespace engine::testing {
 namespace {
 
-// Ray queries test boxes and spheres exactly; Bullet's generic convex cast is the reference they
-// must agree with: the same colliders in the same order, at the same distances. The generic cast
-// stops once within 1 cm of the surface, which on a grazing ray or near an edge puts its point a
-// few cm off the exact one, and its normal there is a blend of the faces' (the exact one is the
-// face's entered), so distances are compared within that slack and normals only for their
-// direction.
+// Ray queries walk the broadphase on their own and test boxes and spheres exactly; Bullet's own
+// walk and generic convex cast are the reference they must agree with: the same colliders in
+// the same order, at the same distances. The generic cast stops once within 1 cm of the surface,
+// which on a grazing ray or near an edge puts its point a few cm off the exact one, and its
+// normal there is a blend of the faces' (the exact one is the face's entered), so distances are
+// compared within that slack and normals only for their direction. A ray exactly along an edge
+// may touch or miss on either path, so the table's rays keep off the edges.
 constexpr float kGenericSlack = 0.05f;
 class RayShapes : public ::testing::Test {
  protected:
@@ -49,6 +50,12 @@ class RayShapes : public ::testing::Test {
     car->transform()->SetPosition({0, 5, 10});
     AddBody(car, true);
     MakeBox("front", {0, 5, 12}, Vector3::one(), false, car->transform());
+    // A crowd, for a deeper tree to walk.
+    for (int i = 0; i < 64; ++i) {
+      GameObject* cell = MakeBox("cell" + std::to_string(i), {1.5f * static_cast<float>(i % 8) - 6.2f, -3,
+                                                              40.3f + 1.5f * static_cast<float>(i / 8)});
+      cell->SetLayer(3);
+    }
     w.Steps(1);
   }
 
@@ -104,8 +111,8 @@ class RayShapes : public ::testing::Test {
 TEST_F(RayShapes, ExactTestsAgreeWithTheGenericCast) {
   // Rays from a few places toward every collider, through its middle and off it, and from just
   // inside it.
-  const Vector3 targets[] = {{0, 0, 10}, {4, 0, 10}, {-4, 0, 10}, {-8, 0, 10}, {0, 0, 20},
-                             {4, 0, 20}, {8, 0, 10}, {0, 0, 30},  {0, 5, 12}};
+  const Vector3 targets[] = {{0, 0, 10}, {4.5f, 0, 10}, {-4, 0, 10}, {-8, 0, 10}, {0, 0, 20},
+                             {4, 0, 20}, {8, 0, 10},    {0, 0, 30},  {0, 5, 12}};
   const Vector3 origins[] = {{0, 0, 0}, {3, 2, -1}, {-2, -1, 1}, {9, 6, 25}};
   const Vector3 aims[] = {{0, 0, 0}, {0.4f, 0.3f, 0}, {-0.7f, 0.2f, 0.1f}, {0.3f, -0.9f, 0.2f}};
   for (Vector3 target : targets) {
