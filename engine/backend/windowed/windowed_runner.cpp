@@ -87,7 +87,10 @@ class WindowedRun {
   }
 
   bool StartRenderer() {
-    renderer_ = std::make_unique<FrameRenderer>();
+    // A screenshot reads its frame from a target of its own; every other run draws into the window.
+    RenderSettings settings;
+    settings.intoWindow = !screenshot_;
+    renderer_ = std::make_unique<FrameRenderer>(settings);
     if (!renderer_->ok()) session_.Complain("the renderer did not start: %s", renderer_->error().c_str());
     return renderer_->ok();
   }

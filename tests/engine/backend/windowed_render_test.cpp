@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -88,6 +90,36 @@ TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) 
     ASSERT_EQ(back.pixels[i + 1], image.pixels[i + 1]);
     ASSERT_EQ(back.pixels[i + 2], image.pixels[i + 2]);
   }
+}
+
+// A run that draws straight into the window's back buffer shows the frame a screenshot reads.
+TEST_F(WindowedRenderTest, AFrameDrawnIntoTheWindowIsTheOffScreenFrame) {
+  TestWorld tw;
+  const WindowSettings window;  // the harness window's size
+  tw->screen().width = window.width;
+  tw->screen().height = window.height;
+  LoadDemoScene(tw.world());
+  tw.Step(3);
+  const RgbaImage offScreen = Render(tw);
+  RenderSettings settings;
+  settings.intoWindow = true;
+  FrameRenderer intoWindow(settings);
+  ASSERT_TRUE(intoWindow.ok()) << intoWindow.error();
+  intoWindow.Render(tw.world());
+  const RgbaImage shown{intoWindow.width(), intoWindow.height(), intoWindow.ReadPixels()};
+  ASSERT_EQ(shown.width, offScreen.width);
+  ASSERT_EQ(shown.height, offScreen.height);
+  // The window's colour format may round a channel a step or two apart from the target's.
+  int largestGap = 0;
+  size_t differ = 0;
+  for (size_t i = 0; i < shown.pixels.size(); i += 4) {
+    int gap = 0;
+    for (size_t c = 0; c < 3; ++c) gap = std::max(gap, std::abs(shown.pixels[i + c] - offScreen.pixels[i + c]));
+    largestGap = std::max(largestGap, gap);
+    differ += gap > 0;
+  }
+  EXPECT_LE(largestGap, 8);
+  EXPECT_LT(differ, shown.pixels.size() / 4 / 1000) << "at most one pixel in a thousand differs at all";
 }
 
 // Every primitive is a mesh of its own; equal small ones share one GPU copy, so they draw as
