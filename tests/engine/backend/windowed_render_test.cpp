@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -13,9 +13,12 @@
 
 #include "engine/backend/windowed/demo_scene.h"
 #include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_program.h"
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/mesh_cache.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/backend/windowed/scene_collector.h"
+#include "engine/backend/windowed/shader_sources.h"
 #include "engine/backend/windowed/shadow_map.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
@@ -145,7 +148,8 @@ TEST_F(WindowedRenderTest, EqualMeshesShareOneCopyUntilOneIsEdited) {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Vector3> vertices(6000);
     std::vector<int> triangles;
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    for (size_t i = 0; i < vertices.size(); ++i)
+      vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
     for (int i = 0; i + 2 < 6000; i += 3) triangles.insert(triangles.end(), {i, i + 1, i + 2});
     mesh->SetVertices(vertices);
     mesh->SetTriangles(triangles);
@@ -254,6 +258,70 @@ TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
   EXPECT_TRUE(shaded(image, right));
 }
 
+// The light's view is a box with room around what the camera sees: it stays put while the
+// camera moves a little (the casters that stand still keep their depth), and moves with it once
+// the view leaves the box or the light turns.
+TEST_F(WindowedRenderTest, TheLightViewStaysPutWhileTheCameraMovesInsideItsBox) {
+  TestWorld tw;
+  tw->screen().width = 200;
+  tw->screen().height = 200;
+  GameObject* cameraObject = GameObject::Create("Camera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 12, 0});
+  cameraObject->transform()->SetRotation(Quaternion::Euler(60, 0, 0));
+  GameObject* sun = GameObject::Create("Sun");
+  auto* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetShadows(LightShadows::Hard);
+  sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
+  GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
+  ground->transform()->SetLocalScale({200, 0.2f, 200});
+  Primitives::CreateObject(PrimitiveType::Cube, "Box")->transform()->SetPosition({0, 1, 5});
+  tw.Step(1);
+
+  ShadowMap shadows(512);
+  MeshCache meshes;
+  const GlProgram depth(kDepthVertexShader, kDepthFragmentShader);
+  ASSERT_TRUE(depth.valid()) << depth.error();
+  SceneContents scene;
+  CollectScene(tw.world(), scene);
+  const auto render = [&] {
+    shadows.Render(*light, *camera, 40.0f, scene.meshes, meshes, depth);
+    return shadows.lightViewProjection();
+  };
+  Matrix4x4 before = render();
+  struct Step {
+    const char* what;
+    Vector3 cameraAt;
+    Vector3 sunAngles;
+    bool kept;
+  };
+  const Step steps[] = {
+      {"the same frame again", {0, 12, 0}, {50, 30, 0}, true},
+      {"the camera a little aside", {0.3f, 12, 0.2f}, {50, 30, 0}, true},
+      {"a little further", {0.6f, 12, 0.4f}, {50, 30, 0}, true},
+      {"the camera far away", {80, 12, 0}, {50, 30, 0}, false},
+      {"the light turned", {80, 12, 0}, {55, 30, 0}, false},
+  };
+  for (const Step& step : steps) {
+    cameraObject->transform()->SetPosition(step.cameraAt);
+    sun->transform()->SetRotation(Quaternion::Euler(step.sunAngles.x, step.sunAngles.y, step.sunAngles.z));
+    const Matrix4x4 after = render();
+    EXPECT_EQ(std::memcmp(before.m, after.m, sizeof(after.m)) == 0, step.kept) << step.what;
+    // Whatever the box, the view's part nearer than the shadow distance is in it.
+    for (float z : {camera->nearClipPlane(), 40.0f}) {
+      for (float x : {0.0f, 1.0f}) {
+        for (float y : {0.0f, 1.0f}) {
+          const Vector3 p = after.MultiplyPoint(camera->ViewportToWorldPoint({x, y, z}));
+          EXPECT_TRUE(std::abs(p.x) <= 1 && std::abs(p.y) <= 1 && std::abs(p.z) <= 1)
+              << step.what << " corner " << x << "," << y << "," << z;
+        }
+      }
+    }
+    before = after;
+  }
+}
+
 // A green label over an empty (black) screen, aligned and faded in several ways.
 struct LabelCase {
   const char* name;
@@ -319,7 +387,8 @@ TEST_P(LabelRenderTest, GlyphPixelsFallInsideTheLabelsRectangle) {
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
                          ::testing::Values(LabelCase{"UpperLeft", TextAnchor::UpperLeft, 1.0f, 0.06f, 0.88f},
                                            LabelCase{"MiddleCenter", TextAnchor::MiddleCenter, 1.0f, 0.5f, 0.5f},
-                                           LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
+                                           LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f,
+                                                     0.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A label's layout is kept between frames; a changed text, colour or place shows at once.
