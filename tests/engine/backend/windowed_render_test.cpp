@@ -200,26 +200,37 @@ TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
   }
 }
 
-// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it,
-// whether it stood still before (its depth is drawn again) or was moving already (drawn over a copy
-// of the casters that stand still), and the casters that stand still keep theirs.
-TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
-  TestWorld tw;
+// A 200x200 screen over a square ground, seen from 12 above at `pitch` degrees, under a sun
+// casting hard shadows at full strength.
+struct ShadowScene {
+  Camera* camera;
+  Light* light;
+};
+ShadowScene MakeShadowScene(TestWorld& tw, float pitch, Vector3 sunAngles, float groundSize) {
   tw->screen().width = 200;
   tw->screen().height = 200;
   GameObject* cameraObject = GameObject::Create("Camera");
   Camera* camera = cameraObject->AddComponent<Camera>();
   cameraObject->transform()->SetPosition({0, 12, 0});
-  cameraObject->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  cameraObject->transform()->SetRotation(Quaternion::Euler(pitch, 0, 0));
   GameObject* sun = GameObject::Create("Sun");
   auto* light = sun->AddComponent<Light>();
   light->SetType(LightType::Directional);
   light->SetShadows(LightShadows::Hard);
   light->SetShadowStrength(1);
-  sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  sun->transform()->SetRotation(Quaternion::Euler(sunAngles.x, sunAngles.y, sunAngles.z));
   GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
-  ground->transform()->SetLocalScale({20, 0.2f, 20});
+  ground->transform()->SetLocalScale({groundSize, 0.2f, groundSize});
   ground->transform()->SetPosition({0, -0.1f, 0});
+  return {camera, light};
+}
+
+// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it,
+// whether it stood still before (its depth is drawn again) or was moving already (drawn over a copy
+// of the casters that stand still), and the casters that stand still keep theirs.
+TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
+  TestWorld tw;
+  Camera* camera = MakeShadowScene(tw, 90, {90, 0, 0}, 20).camera;
   GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "Box");
   box->transform()->SetPosition({-2.5f, 3, 0});
   GameObject* still = Primitives::CreateObject(PrimitiveType::Cube, "Still");
@@ -263,19 +274,11 @@ TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
 // the view leaves the box or the light turns.
 TEST_F(WindowedRenderTest, TheLightViewStaysPutWhileTheCameraMovesInsideItsBox) {
   TestWorld tw;
-  tw->screen().width = 200;
-  tw->screen().height = 200;
-  GameObject* cameraObject = GameObject::Create("Camera");
-  Camera* camera = cameraObject->AddComponent<Camera>();
-  cameraObject->transform()->SetPosition({0, 12, 0});
-  cameraObject->transform()->SetRotation(Quaternion::Euler(60, 0, 0));
-  GameObject* sun = GameObject::Create("Sun");
-  auto* light = sun->AddComponent<Light>();
-  light->SetType(LightType::Directional);
-  light->SetShadows(LightShadows::Hard);
-  sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
-  GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
-  ground->transform()->SetLocalScale({200, 0.2f, 200});
+  const ShadowScene made = MakeShadowScene(tw, 60, {50, 30, 0}, 200);
+  Camera* camera = made.camera;
+  Light* light = made.light;
+  Transform* cameraObject = camera->transform();
+  Transform* sun = light->transform();
   Primitives::CreateObject(PrimitiveType::Cube, "Box")->transform()->SetPosition({0, 1, 5});
   tw.Step(1);
 
@@ -304,8 +307,8 @@ TEST_F(WindowedRenderTest, TheLightViewStaysPutWhileTheCameraMovesInsideItsBox) 
       {"the light turned", {80, 12, 0}, {55, 30, 0}, false},
   };
   for (const Step& step : steps) {
-    cameraObject->transform()->SetPosition(step.cameraAt);
-    sun->transform()->SetRotation(Quaternion::Euler(step.sunAngles.x, step.sunAngles.y, step.sunAngles.z));
+    cameraObject->SetPosition(step.cameraAt);
+    sun->SetRotation(Quaternion::Euler(step.sunAngles.x, step.sunAngles.y, step.sunAngles.z));
     const Matrix4x4 after = render();
     EXPECT_EQ(std::memcmp(before.m, after.m, sizeof(after.m)) == 0, step.kept) << step.what;
     // Whatever the box, the view's part nearer than the shadow distance is in it.
