@@ -87,11 +87,16 @@ void FrameRenderer::Render(World& world) {
   // Before the target is bound: resizing binds the shadow map's own framebuffer.
   p.shadows.Resize(ShadowMap::SizeFor(w, h, settings_.largestShadowMap));
   p.target.Bind(w, h);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!ok()) return;
+  const auto clear = [] {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (!ok()) {
+    clear();
+    return;
+  }
 
   CollectScene(world, p.scene);
   p.ui->BeginFrame(world, w, h);
@@ -119,7 +124,7 @@ void FrameRenderer::Render(World& world) {
   // Canvases drawn by a camera go right after its 3D view, under the cameras of higher depth.
   // A full-screen view's opaque backdrop hides the cameras' views under it.
   p.world->Draw(
-      p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
+      p.scene, static_cast<float>(world.time().time), w, h, settings_.look, clear,
       [&](const Camera& camera) { drawUi(&camera); }, [&](const Camera* camera) { return p.ui->Covers(camera); });
   // Starts the drawing of the views so far (a software rasteriser's threads draw them meanwhile)
   // while the overlay is gathered.
