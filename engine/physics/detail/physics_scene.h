@@ -181,6 +181,8 @@ class PhysicsScene {
 
  private:
   std::vector<QueryRecord> rayScratch_;  // reused by ray queries so that they allocate nothing
+  bool genericRayTests_ = false;          // see UseGenericRayTests
+  friend void UseGenericRayTests(PhysicsWorld& world, bool generic);
   struct PairFilter : btOverlapFilterCallback {
     const PhysicsScene* scene = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
