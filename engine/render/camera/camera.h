@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math/color.h"
@@ -62,6 +63,8 @@ class Camera : public Behaviour {
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
+  // Kept once worked out: each is worked out again only when the transform's world pose, or
+  // what the projection is made of (the aspect included), changed since the last call.
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 cameraToWorldMatrix() const;
@@ -97,6 +100,24 @@ class Camera : public Behaviour {
   LayerMask cullingMask_ = LayerMask::Everything();
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 0.0f};
+
+  // What the kept matrices were worked out from.
+  struct ProjectionKey {
+    bool orthographic = false;
+    float fieldOfView = 0, orthographicSize = 0, near = 0, far = 0, aspect = 0;
+  };
+  struct PoseKey {
+    int64_t transform = -1;  // the transform's instance id: a replaced transform counts as moved
+    uint64_t version = 0;
+  };
+  static bool Same(const ProjectionKey& a, const ProjectionKey& b);
+  bool PoseIsKept() const;
+  mutable bool projectionKept_ = false;
+  mutable ProjectionKey projectionKey_;
+  mutable Matrix4x4 projection_;
+  mutable PoseKey poseKey_;
+  mutable Matrix4x4 cameraToWorld_;
+  mutable Matrix4x4 worldToCamera_;
 };
 
 }  // namespace engine
