@@ -332,11 +332,14 @@ bool Animator::Advance(float deltaTime) {
   WritePose(s);
   if (!StillMine(self, generation)) return false;
   if (!FireEvents(s, from, to, fresh)) return false;
-  const AnimatorStateInfo info = GetCurrentStateInfo();
-  const auto table = behaviours_;
-  for (const auto& b : BehavioursOf(table, state_)) {
-    b->OnStateUpdate(*this, info);
-    if (!StillMine(self, generation)) return false;
+  // Most states have no behaviours: the state info (a name copied, a hash) is made only for them.
+  if (!BehavioursOf(behaviours_, state_).empty()) {
+    const AnimatorStateInfo info = GetCurrentStateInfo();
+    const auto table = behaviours_;
+    for (const auto& b : BehavioursOf(table, state_)) {
+      b->OnStateUpdate(*this, info);
+      if (!StillMine(self, generation)) return false;
+    }
   }
   return TryTransitions(from, to, fresh);
 }
@@ -436,13 +439,13 @@ bool Animator::TryTransitions(double from, double to, bool includeStart) {
   int destination = -1;
   auto consider = [&](const AnimatorTransition& t, bool anyState) {
     if (chosen) return;
+    // Both tests only read; the cheap one, that mostly fails, goes first.
+    if (!CanFire(t, from, to, includeStart)) return;
     const int d = controller_->FindState(t.destination);
     if (d < 0) return;
     if (anyState && !t.canTransitionToSelf && d == state_) return;
-    if (CanFire(t, from, to, includeStart)) {
-      chosen = &t;
-      destination = d;
-    }
+    chosen = &t;
+    destination = d;
   };
   for (const auto& t : controller_->anyStateTransitions()) consider(t, true);
   for (const auto& t : controller_->states()[state_].transitions) consider(t, false);
