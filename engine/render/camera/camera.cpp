@@ -52,6 +52,7 @@ Matrix4x4 Camera::projectionMatrix() const {
   }
   projectionKey_ = key;
   projectionKept_ = true;
+  ++matricesMade_;
   return projection_;
 }
 
@@ -62,6 +63,7 @@ bool Camera::PoseIsKept() const {
   cameraToWorld_ = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
   worldToCamera_ = cameraToWorld_.inverse();
   poseKey_ = key;
+  ++matricesMade_;
   return false;
 }
 
@@ -73,6 +75,16 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 Matrix4x4 Camera::worldToCameraMatrix() const {
   PoseIsKept();
   return worldToCamera_;
+}
+
+const Frustum& Camera::frustum() const {
+  (void)projectionMatrix();  // brings both kept matrices up to date
+  PoseIsKept();
+  if (frustumMadeAt_ != matricesMade_) {
+    frustum_ = Frustum::FromMatrix(projection_ * worldToCamera_);
+    frustumMadeAt_ = matricesMade_;
+  }
+  return frustum_;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -9,6 +9,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/object/behaviour.h"
 #include "engine/core/object/layers.h"
+#include "engine/render/visibility/frustum.h"
 
 namespace engine {
 
@@ -68,6 +69,8 @@ class Camera : public Behaviour {
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 cameraToWorldMatrix() const;
+  // The view volume in world space (projection x world-to-camera), kept like the matrices.
+  const Frustum& frustum() const;
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -118,6 +121,9 @@ class Camera : public Behaviour {
   mutable PoseKey poseKey_;
   mutable Matrix4x4 cameraToWorld_;
   mutable Matrix4x4 worldToCamera_;
+  mutable uint64_t matricesMade_ = 0;     // grows each time a kept matrix is worked out again
+  mutable uint64_t frustumMadeAt_ = 0;    // matricesMade_ when frustum_ was worked out
+  mutable Frustum frustum_;
 };
 
 }  // namespace engine

@@ -168,6 +168,7 @@ TEST_P(CameraKeptMatrixTest, EqualsTheMatricesBuiltNow) {
   // Worked out and kept before the change.
   (void)w.camera->projectionMatrix();
   (void)w.camera->worldToCameraMatrix();
+  (void)w.camera->frustum();
 
   GetParam().change(w, parent);
 
@@ -182,6 +183,12 @@ TEST_P(CameraKeptMatrixTest, EqualsTheMatricesBuiltNow) {
                              w.camera->farClipPlane())
           : Matrix4x4::Perspective(w.camera->fieldOfView(), aspect, w.camera->nearClipPlane(), w.camera->farClipPlane());
   EXPECT_EQ(w.camera->projectionMatrix(), projection);
+  const Frustum frustum = Frustum::FromMatrix(projection * cameraToWorld.inverse());
+  for (size_t i = 0; i < frustum.planes.size(); ++i) {
+    const Vector4 got = w.camera->frustum().planes[i];
+    const Vector4 want = frustum.planes[i];
+    EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z && got.w == want.w) << "plane " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CameraKeptMatrixTest, ::testing::ValuesIn(kKeptMatrixCases));
