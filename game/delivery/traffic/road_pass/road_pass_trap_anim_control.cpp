@@ -35,7 +35,7 @@ void RoadPassTrapAnimControl::_WarmRagdoll() {
 }
 
 void RoadPassTrapAnimControl::_SetAnimations() {
-  if (animator && roadPassTrap) animator->SetBool(kMoveParameter, roadPassTrap->move);
+  if (animator && roadPassTrap) animator->SetBool(kMoveHash, roadPassTrap->move);
 }
 
 void RoadPassTrapAnimControl::_SetRagdoll(bool active) { SetRagdoll(animator.get(), rigidbodies, active); }
