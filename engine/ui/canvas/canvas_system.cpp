@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/api/application.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/canvas/canvas.h"
@@ -37,34 +38,91 @@ void CanvasSystem::SyncTree(GameObject& go) {
   }
 }
 
+namespace {
+bool AtOrBelow(const GameObject* go, const GameObject* ancestor) {
+  for (; go; go = go->parent()) {
+    if (go == ancestor) return true;
+  }
+  return false;
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+}  // namespace
+
 CanvasSystem::CanvasSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kCanvasLayout, [this] { Refresh(); });
   world.AddHook(frame_order::kCanvasDraw, [this] { Refresh(); });
+  world.AddTreeListener([this](GameObject& changed) { TreeChanged(changed); });
+}
+
+void CanvasSystem::TreeChanged(GameObject& changed) {
+  // Few canvases and shallow ones: walking up from each beats a look at every object's
+  // components up the changed object's chain.
+  for (const Entry& e : canvases_) {
+    Canvas* c = e.canvas.get();
+    if (!c) continue;
+    if (AtOrBelow(e.object, &changed)) {
+      c->layoutDue_ = true;
+      ForgetRoots();
+    } else if (AtOrBelow(&changed, e.object)) {
+      c->layoutDue_ = true;
+      ++drawVersion_;
+    }
+  }
+}
+
+void CanvasSystem::ForgetRoots() {
+  rootsKnown_ = false;
+  headsKnown_ = false;
+  ++rootsVersion_;
+  ++drawVersion_;
 }
 
 void CanvasSystem::Register(Canvas& canvas) {
   for (const Entry& e : canvases_) {
     if (e.canvas.get() == &canvas) return;
   }
-  canvases_.push_back({Ref<Canvas>(&canvas), ++nextSeq_});
-  rootsKnown_ = false;
+  canvases_.push_back({Ref<Canvas>(&canvas), canvas.gameObject(), ++nextSeq_});
+  canvas.layoutDue_ = true;
+  ForgetRoots();
 }
 
 void CanvasSystem::Unregister(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Entry& e) { return !e.canvas || e.canvas.get() == &canvas; });
-  rootsKnown_ = false;
+  ForgetRoots();
 }
 
 void CanvasSystem::KnowRoots() const {
-  const uint64_t tree = world_.treeVersion();
-  if (rootsKnown_ && rootsTree_ == tree) return;
+  if (rootsKnown_) return;
   for (Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
-    e.root = c && c->isRootCanvas();
+    const bool root = c && c->isRootCanvas();
+    if (root && !e.root) {
+      c->layoutDue_ = true;
+      c->sized_ = false;
+    }
+    e.root = root;
     e.scaler = c ? c->GetComponent<CanvasScaler>() : nullptr;
   }
-  rootsTree_ = tree;
   rootsKnown_ = true;
+}
+
+void CanvasSystem::SizeRoot(Canvas& canvas, const CanvasScaler* scaler, uint64_t since) {
+  const Vector2 screen = ScreenSize();
+  const float scale = canvas.ScaleFrom(scaler);
+  const RectTransform* rt = canvas.rectTransform();
+  if (!rt) return;
+  if (canvas.sized_ && canvas.sizedScreen_ == screen && canvas.sizedScale_ == scale &&
+      canvas.sizedPose_ == rt->worldVersion() && rt->changedAt() <= since) {
+    return;
+  }
+  Ref<Canvas> alive(&canvas);
+  canvas.SizeAsRoot(scaler);
+  if (!alive || !(rt = canvas.rectTransform())) return;
+  canvas.sized_ = true;
+  canvas.sizedScreen_ = screen;
+  canvas.sizedScale_ = scale;
+  canvas.sizedPose_ = rt->worldVersion();
 }
 
 void CanvasSystem::Refresh() {
@@ -76,24 +134,33 @@ void CanvasSystem::Refresh() {
   refreshing_ = true;
   // Changes made from here on (the layout's own, a screen resize below) carry a later epoch
   // than `since` and are seen again by the next refresh; a layout that settled makes none.
-  const uint64_t tree = world_.treeVersion();
-  const bool treeChanged = !refreshedOnce_ || tree != seenTree_;
-  refreshedOnce_ = true;
-  seenTree_ = tree;
   const uint64_t since = seenEpoch_;
   seenEpoch_ = world_.AdvanceLayoutEpoch();
   SortHeads();
+  // A nested canvas's change is its root's.
+  for (const Entry& e : canvases_) {
+    if (!e.root && e.canvas && e.canvas->layoutDue_) {
+      e.canvas->layoutDue_ = false;
+      e.canvas->rootCanvas()->layoutDue_ = true;
+    }
+  }
+  const uint64_t roots = rootsVersion_;
   order.clear();
-  for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root, e->scaler});
+  for (const Entry* e : heads_) {
+    if (e->root) order.push_back({e->canvas.get(), e->root, e->scaler});
+  }
   for (size_t i = 0; i < order.size(); ++i) {
     Canvas* canvas = order[i].canvas;
-    // A change of the tree meanwhile (a layout opening a canvas) may have changed the roots.
-    if (!(world_.treeVersion() == tree ? order[i].root : canvas->isRootCanvas())) continue;
+    // A layout opening or closing a canvas meanwhile may have changed the roots.
+    const bool same = rootsVersion_ == roots;
+    if (!same && !canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
-    canvas->SizeAsRoot(world_.treeVersion() == tree ? order[i].scaler : canvas->GetComponent<CanvasScaler>());
+    SizeRoot(*canvas, same ? order[i].scaler : canvas->GetComponent<CanvasScaler>(), since);
     if (!alive) continue;
     const RectTransform* root = canvas->rectTransform();
-    if (!treeChanged && (!root || root->changedAt() <= since)) continue;
+    const bool due = canvas->layoutDue_;
+    canvas->layoutDue_ = false;
+    if (!due && (!root || root->changedAt() <= since)) continue;
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
@@ -109,20 +176,30 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
 
 void CanvasSystem::SortHeads() const {
   KnowRoots();
+  // A sorting order and an override are plain fields: a look at each is all a steady frame does.
+  for (size_t i = 0; headsKnown_ && i < canvases_.size(); ++i) {
+    const Entry& e = canvases_[i];
+    headsKnown_ = e.canvas && e.sortingOrder == e.canvas->sortingOrder && e.overrideSorting == e.canvas->overrideSorting;
+  }
+  if (headsKnown_) return;
+  std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
   heads_.clear();
-  for (const Entry& e : canvases_) {
+  for (Entry& e : canvases_) {
     const Canvas* c = e.canvas.get();
-    if (c && c->isActiveAndEnabled() && (c->overrideSorting || e.root)) heads_.push_back(&e);
+    if (!c) continue;
+    e.sortingOrder = c->sortingOrder;
+    e.overrideSorting = c->overrideSorting;
+    if (c->isActiveAndEnabled() && (c->overrideSorting || e.root)) heads_.push_back(&e);
   }
   // A head's place is its own sorting order. Every entry's sequence number differs, so this
-  // order is total: equal sorting orders keep the order the canvases came in. Sorted only when
-  // the order changed: mostly it has not.
+  // order is total: equal sorting orders keep the order the canvases came in.
   auto before = [](const Entry* a, const Entry* b) {
     int oa = a->canvas->sortingOrder;
     int ob = b->canvas->sortingOrder;
     return oa != ob ? oa < ob : a->seq < b->seq;
   };
   if (!std::is_sorted(heads_.begin(), heads_.end(), before)) std::sort(heads_.begin(), heads_.end(), before);
+  headsKnown_ = true;
 }
 
 void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
@@ -142,7 +219,7 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
   // The list depends on the tree (activity, order, the components' states) and on which
   // canvases head an order and at what place (a head's own sorting order); a sorting order or an
   // override is a plain field.
-  bool same = drawnValid_ && drawnTree_ == world_.treeVersion() && drawnHeads_.size() == drawHeads_.size();
+  bool same = drawnValid_ && drawnVersion_ == drawVersion_ && drawnHeads_.size() == drawHeads_.size();
   for (size_t i = 0; same && i < drawHeads_.size(); ++i) {
     same = drawnHeads_[i].first == drawHeads_[i] && drawnHeads_[i].second == drawHeads_[i]->sortingOrder;
   }
@@ -152,7 +229,7 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
     drawn_.clear();
     int depth = 0;
     for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->sortingOrder, depth, drawn_);
-    drawnTree_ = world_.treeVersion();
+    drawnVersion_ = drawVersion_;
     drawnValid_ = true;
   }
   out = drawn_;
