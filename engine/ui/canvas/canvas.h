@@ -67,13 +67,7 @@ class Canvas : public Behaviour {
 
   float scaleFactor_ = 1.0f;
   CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it
-  // Kept by the system: the tree changed at or under it since its last layout, and what it was
-  // last sized as a root for (the screen, its scale, its rectangle's world version).
-  bool layoutDue_ = true;
-  bool sized_ = false;
-  Vector2 sizedScreen_;
-  float sizedScale_ = 0;
-  uint64_t sizedPose_ = 0;
+  bool layoutDue_ = true;  // kept by the system: the tree changed at or under it since its last layout
 };
 
 }  // namespace engine

@@ -63,9 +63,11 @@ void CanvasSystem::TreeChanged(GameObject& changed) {
     if (!c) continue;
     if (AtOrBelow(e.object, &changed)) {
       c->layoutDue_ = true;
+      anyDue_ = true;
       ForgetRoots();
     } else if (AtOrBelow(&changed, e.object)) {
       c->layoutDue_ = true;
+      anyDue_ = true;
       ++drawVersion_;
     }
   }
@@ -84,6 +86,7 @@ void CanvasSystem::Register(Canvas& canvas) {
   }
   canvases_.push_back({Ref<Canvas>(&canvas), canvas.gameObject(), ++nextSeq_});
   canvas.layoutDue_ = true;
+  anyDue_ = true;
   ForgetRoots();
 }
 
@@ -99,7 +102,7 @@ void CanvasSystem::KnowRoots() const {
     const bool root = c && c->isRootCanvas();
     if (root && !e.root) {
       c->layoutDue_ = true;
-      c->sized_ = false;
+      anyDue_ = true;
     }
     e.root = root;
     e.scaler = c ? c->GetComponent<CanvasScaler>() : nullptr;
@@ -107,30 +110,31 @@ void CanvasSystem::KnowRoots() const {
   rootsKnown_ = true;
 }
 
-void CanvasSystem::SizeRoot(Canvas& canvas, const CanvasScaler* scaler, uint64_t since) {
-  const Vector2 screen = ScreenSize();
+// `listed`: the root's scaler and rectangle are as listed (no layout changed the roots meanwhile).
+void CanvasSystem::SizeRoot(Root& root, bool listed, Vector2 screen, uint64_t since) {
+  Canvas& canvas = *root.canvas;
+  const CanvasScaler* scaler = listed ? root.scaler : canvas.GetComponent<CanvasScaler>();
   const float scale = canvas.ScaleFrom(scaler);
-  const RectTransform* rt = canvas.rectTransform();
+  const RectTransform* rt = listed ? root.rect : canvas.rectTransform();
   if (!rt) return;
-  if (canvas.sized_ && canvas.sizedScreen_ == screen && canvas.sizedScale_ == scale &&
-      canvas.sizedPose_ == rt->worldVersion() && rt->changedAt() <= since) {
+  if (root.sized && root.screen == screen && root.scale == scale && root.pose == rt->worldVersion() && rt->changedAt() <= since) {
     return;
   }
   Ref<Canvas> alive(&canvas);
   canvas.SizeAsRoot(scaler);
   if (!alive || !(rt = canvas.rectTransform())) return;
-  canvas.sized_ = true;
-  canvas.sizedScreen_ = screen;
-  canvas.sizedScale_ = scale;
-  canvas.sizedPose_ = rt->worldVersion();
+  root.sized = true;
+  root.screen = screen;
+  root.scale = scale;
+  root.pose = rt->worldVersion();
 }
 
 void CanvasSystem::Refresh() {
-  std::vector<Head> nested;
-  std::vector<Head>& order = refreshing_ ? nested : refreshOrder_;
-  LayoutRebuilder::Scratch nestedLayout;
-  LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
+  std::vector<Root> nested;
   const bool outer = !refreshing_;
+  std::vector<Root>& order = outer ? roots_ : nested;
+  LayoutRebuilder::Scratch nestedLayout;
+  LayoutRebuilder::Scratch& layout = outer ? layout_ : nestedLayout;
   refreshing_ = true;
   // Changes made from here on (the layout's own, a screen resize below) carry a later epoch
   // than `since` and are seen again by the next refresh; a layout that settled makes none.
@@ -138,26 +142,34 @@ void CanvasSystem::Refresh() {
   seenEpoch_ = world_.AdvanceLayoutEpoch();
   SortHeads();
   // A nested canvas's change is its root's.
-  for (const Entry& e : canvases_) {
-    if (!e.root && e.canvas && e.canvas->layoutDue_) {
-      e.canvas->layoutDue_ = false;
-      e.canvas->rootCanvas()->layoutDue_ = true;
+  for (size_t i = 0; anyDue_ && i < canvases_.size(); ++i) {
+    const Entry& e = canvases_[i];
+    Canvas* c = e.root ? nullptr : e.canvas.get();
+    if (c && c->layoutDue_) {
+      c->layoutDue_ = false;
+      c->rootCanvas()->layoutDue_ = true;
     }
   }
-  const uint64_t roots = rootsVersion_;
-  order.clear();
-  for (const Entry* e : heads_) {
-    if (e->root) order.push_back({e->canvas.get(), e->root, e->scaler});
+  anyDue_ = false;
+  // The outer refresh keeps its list, and what each root was sized for, while the heads hold.
+  if (!outer || rootsListed_ != headsVersion_) {
+    order.clear();
+    for (const Entry* e : heads_) {
+      if (e->root) order.push_back({e->canvas.get(), e->scaler, e->canvas->rectTransform()});
+    }
+    if (outer) rootsListed_ = headsVersion_;
   }
+  const Vector2 screen = ScreenSize();
+  const uint64_t roots = rootsVersion_;
   for (size_t i = 0; i < order.size(); ++i) {
     Canvas* canvas = order[i].canvas;
     // A layout opening or closing a canvas meanwhile may have changed the roots.
     const bool same = rootsVersion_ == roots;
     if (!same && !canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
-    SizeRoot(*canvas, same ? order[i].scaler : canvas->GetComponent<CanvasScaler>(), since);
+    SizeRoot(order[i], same, screen, since);
     if (!alive) continue;
-    const RectTransform* root = canvas->rectTransform();
+    const RectTransform* root = rootsVersion_ == roots ? order[i].rect : canvas->rectTransform();
     const bool due = canvas->layoutDue_;
     canvas->layoutDue_ = false;
     if (!due && (!root || root->changedAt() <= since)) continue;
@@ -200,6 +212,7 @@ void CanvasSystem::SortHeads() const {
   };
   if (!std::is_sorted(heads_.begin(), heads_.end(), before)) std::sort(heads_.begin(), heads_.end(), before);
   headsKnown_ = true;
+  ++headsVersion_;
 }
 
 void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math/vector2.h"
 #include "engine/core/object/kind_cache.h"
 #include "engine/core/object/ref.h"
 #include "engine/core/world/world_system.h"
@@ -14,6 +15,7 @@ class Canvas;
 class CanvasScaler;
 class GameObject;
 class Graphic;
+class RectTransform;
 class World;
 
 // A graphic in drawing order.
@@ -72,6 +74,17 @@ class CanvasSystem : public WorldSystem {
     int sortingOrder = 0;
     bool overrideSorting = false;
   };
+  // A root as the refresh walks it, and what it was last sized for (the screen, its scale, its
+  // rectangle's world version).
+  struct Root {
+    Canvas* canvas;
+    const CanvasScaler* scaler;
+    const RectTransform* rect;  // a new transform on its object lists the roots again
+    bool sized = false;
+    Vector2 screen;
+    float scale = 0;
+    uint64_t pose = 0;
+  };
   // The World's word that the tree changed at `changed`: marks the canvases at or above it for
   // layout, and those at or below it too (a move may have made or unmade roots).
   void TreeChanged(GameObject& changed);
@@ -83,7 +96,7 @@ class CanvasSystem : public WorldSystem {
   // The enabled heads into heads_, bottom first.
   void SortHeads() const;
   // Sizes a root canvas unless nothing it is sized from changed since it last was.
-  void SizeRoot(Canvas& canvas, const CanvasScaler* scaler, uint64_t since);
+  void SizeRoot(Root& root, bool listed, Vector2 screen, uint64_t since);
   void Collect(GameObject& go, Canvas& head, int sortingOrder, int& depth, std::vector<DrawnGraphic>& out) const;
   static void SyncTree(GameObject& go);
   bool OverridingCanvasOn(const GameObject& go) const;
@@ -97,6 +110,7 @@ class CanvasSystem : public WorldSystem {
   // Grows with every change the drawing order may follow (a tree change under a canvas, a
   // canvas come or gone).
   uint64_t drawVersion_ = 0;
+  mutable bool anyDue_ = false;  // some canvas was marked since the last refresh
   uint64_t seenEpoch_ = 0;  // the epoch of rectangle changes the last refresh closed
   // Storage kept between frames. A refresh reached from inside a refresh (a layout changing the
   // canvases) sorts into its own.
@@ -108,12 +122,10 @@ class CanvasSystem : public WorldSystem {
   mutable std::vector<std::pair<Canvas*, int>> drawnHeads_;
   mutable uint64_t drawnVersion_ = 0;
   mutable bool drawnValid_ = false;
-  struct Head {
-    Canvas* canvas;
-    bool root;
-    const CanvasScaler* scaler;
-  };
-  std::vector<Head> refreshOrder_;
+  // The roots in drawing order, listed again when the heads were, and the heads' version.
+  std::vector<Root> roots_;
+  uint64_t rootsListed_ = 0;
+  mutable uint64_t headsVersion_ = 1;
   LayoutRebuilder::Scratch layout_;  // the layout's lists, kept between frames
   bool refreshing_ = false;
   mutable KindCache<Canvas> canvasKind_;
