@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/physics_scene.h"
+#include "engine/physics/detail/query_reference.h"
+#include "engine/physics/detail/ray_shapes.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::detail {
@@ -59,8 +61,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderProxy* p = PhysicsScene::ColliderAt(r.m_collisionObject, index);
     if (!Accepts(p, mask, triggers)) return m_closestHitFraction;
-    const btVector3 normal =
-        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 normal = normalInWorldSpace
+                                 ? r.m_hitNormalLocal
+                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const Record record{p, r.m_hitFraction, normal, btVector3(0, 0, 0)};
     if (nearestOnly) {
       if (!hasBest || Nearer(record, best)) best = record;
@@ -70,6 +73,63 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
       Keep(records, record);
     }
     return m_closestHitFraction;
+  }
+};
+
+// The broadphase walk of a ray query. It does what Bullet's own ray test does for each object the
+// ray's box meets (the same objects in the same order, each answer handed to the collector as
+// Bullet hands it), but looks at the object's colliders before its shape, and tests boxes and
+// spheres exactly instead of by the generic convex cast.
+struct RayWalk : btBroadphaseRayCallback {
+  RayCollector& collector;
+  btTransform fromPose, toPose;
+  btVector3 from, to;
+  bool generic;  // every shape through Bullet's convex cast, as a reference for tests
+
+  RayWalk(RayCollector& c, const btVector3& f, const btVector3& t, bool genericOnly)
+      : collector(c),
+        fromPose(btQuaternion::getIdentity(), f),
+        toPose(btQuaternion::getIdentity(), t),
+        from(f),
+        to(t),
+        generic(genericOnly) {
+    btVector3 direction = (t - f).normalized();
+    for (int i = 0; i < 3; ++i)
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+    m_signs[0] = m_rayDirectionInverse[0] < 0;
+    m_signs[1] = m_rayDirectionInverse[1] < 0;
+    m_signs[2] = m_rayDirectionInverse[2] < 0;
+    m_lambda_max = direction.dot(t - f);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (collector.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+    const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    // A lone collider the collector would turn down is not worth a narrow test.
+    if (tag->single && !Accepts(tag->single, collector.mask, collector.triggers)) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    btScalar fraction = 1;
+    btVector3 normal;
+    bool hit = false;
+    switch (generic ? INVALID_SHAPE_PROXYTYPE : shape->getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        hit = RayHitsBox(pose, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), from, to, fraction,
+                         normal);
+        break;
+      case SPHERE_SHAPE_PROXYTYPE:
+        hit = RayHitsSphere(pose.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius(), from, to, fraction,
+                            normal);
+        break;
+      default: btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, pose, collector); return true;
+    }
+    if (hit && fraction < collector.m_closestHitFraction) {
+      btCollisionWorld::LocalRayResult result(object, nullptr, normal, fraction);
+      collector.addSingleResult(result, true);
+    }
+    return true;
   }
 };
 
@@ -142,14 +202,14 @@ bool PhysicsScene::PrepareSweep(Vector3 origin, Vector3 direction, float maxDist
   if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return false;
   const float magnitude = direction.magnitude();
   if (!(magnitude > 1e-6f) || !std::isfinite(magnitude)) return false;
-  // An unbounded query only has to reach past everything in the world.
+  // An unbounded query only has to reach past everything in the world: past the corner of its
+  // box farthest from the origin, the one farther on every axis.
   btVector3 lo, hi;
   broadphase_->getBroadphaseAabb(lo, hi);
-  float reach = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const btVector3 c((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
-    reach = std::max(reach, (c - ToBt(origin)).length());
-  }
+  const btVector3 o = ToBt(origin);
+  btVector3 far;
+  for (int i = 0; i < 3; ++i) far[i] = std::fabs(hi[i] - o[i]) > std::fabs(lo[i] - o[i]) ? hi[i] : lo[i];
+  const float reach = (far - o).length();
   length = std::min(maxDistance, reach + 1.0f);
   from = ToBt(origin);
   to = ToBt(origin + direction * (length / magnitude));
@@ -171,10 +231,16 @@ void PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   float length = 0;
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return;
   RayCollector collector(mask, HitsTriggers(triggers), false, rayScratch_);
-  dynamics_->rayTest(from, to, collector);
+  RayWalk walk(collector, from, to, genericRayTests_);
+  if (genericRayTests_) {
+    broadphase_->rayTest(from, to, walk);
+  } else {
+    WalkRay(*broadphase_, from, to, walk);
+  }
   const btVector3 dir = (to - from).normalized();
   std::sort(collector.records.begin(), collector.records.end(), Nearer);
-  for (const Record& r : collector.records) hits.push_back(ToHit(r, from.lerp(to, r.fraction), r.fraction * length, dir));
+  for (const Record& r : collector.records)
+    hits.push_back(ToHit(r, from.lerp(to, r.fraction), r.fraction * length, dir));
 }
 
 bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
@@ -184,7 +250,12 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   float length = 0;
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return false;
   RayCollector collector(mask, HitsTriggers(triggers), true, rayScratch_);
-  dynamics_->rayTest(from, to, collector);
+  RayWalk walk(collector, from, to, genericRayTests_);
+  if (genericRayTests_) {
+    broadphase_->rayTest(from, to, walk);
+  } else {
+    WalkRay(*broadphase_, from, to, walk);
+  }
   if (!collector.hasBest) return false;
   const Record& nearest = collector.best;
   if (hit) *hit = ToHit(nearest, from.lerp(to, nearest.fraction), nearest.fraction * length, (to - from).normalized());
@@ -227,5 +298,7 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(Vector3 center, float radius,
   for (ColliderProxy* p : collector.found) out.push_back(p->collider);
   return out;
 }
+
+void UseGenericRayTests(PhysicsWorld& world, bool generic) { world.scene().genericRayTests_ = generic; }
 
 }  // namespace engine::detail

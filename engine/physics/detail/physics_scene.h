@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/quaternion.h"
@@ -181,10 +182,16 @@ class PhysicsScene {
 
  private:
   std::vector<QueryRecord> rayScratch_;  // reused by ray queries so that they allocate nothing
+  bool genericRayTests_ = false;          // see UseGenericRayTests
+  friend void UseGenericRayTests(PhysicsWorld& world, bool generic);
   struct PairFilter : btOverlapFilterCallback {
     const PhysicsScene* scene = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // Bullet's narrowphase for each pair the broadphase holds. A trigger box against a box is only
+  // tested for overlap and noted in triggerOverlaps_: no algorithm, manifold or contact points.
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerOverlaps_;
 
   // Structure: which collider belongs to which body, shapes, compounds, settings, joints.
   void DetectChanges();
