@@ -104,7 +104,7 @@ TEST_P(CanvasRefreshTest, AFrameLaysOutOnlyTheCanvasesThatChanged) {
   TestWorld tw;
   RefreshScene s;
   tw.Step(2);
-  s.group->passes = s.otherGroup->passes = 0;
+  s.group->passes = s.otherGroup->passes = s.hiddenGroup->passes = 0;
   tw.Step(3);
   EXPECT_EQ(s.group->passes, 0) << "a steady frame lays nothing out";
   EXPECT_EQ(DrawnAsKept(), DrawnNow());
