@@ -9,6 +9,7 @@
 #include "bench/allocation_counter.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/physics3d.h"
 
 namespace {
@@ -18,9 +19,13 @@ using namespace engine;
 // The same scene on Bullet alone: the 300 static boxes and 100 kinematic trigger boxes as bare
 // collision objects in a dynamics world on the same broadphase, moved the same way, stepped and
 // their overlapping pairs read from the manifolds. What the engine adds is everything between.
+// With `overlapOnly` a box pair is tested for overlap alone, as the engine does for triggers,
+// instead of Bullet's contact generation: the baseline for what the engine adds beyond that.
 class RawTriggerScene {
  public:
-  RawTriggerScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+  explicit RawTriggerScene(bool overlapOnly = false)
+      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    if (overlapOnly) dispatcher_.setNearCallback(&OverlapOnly);
     for (int i = 0; i < 300; ++i) {
       auto& o = Add(statics_, staticBox_, btCollisionObject::CF_STATIC_OBJECT);
       o.getWorldTransform().setOrigin({2.0f * static_cast<float>(i % 20), 0, 2.0f * static_cast<float>(i / 20)});
@@ -43,8 +48,9 @@ class RawTriggerScene {
       const float x = std::fmod(0.37f * static_cast<float>(i) + 0.1f * static_cast<float>(step), 40.0f);
       movers_[i]->getWorldTransform().setOrigin({x, 0, 2.0f * static_cast<float>(i % 15)});
     }
+    overlaps_ = 0;
     world_.stepSimulation(0.02f, 0, 0.02f);
-    int pairs = 0;
+    int pairs = overlaps_;
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
       const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
       for (int k = 0; k < m->getNumContacts(); ++k) {
@@ -63,7 +69,21 @@ class RawTriggerScene {
     btCollisionObject& o = *into.back();
     o.setCollisionShape(&shape);
     o.setCollisionFlags(flags);
+    o.setUserPointer(this);
     return o;
+  }
+  static void OverlapOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto* boxA = static_cast<const btBoxShape*>(a->getCollisionShape());
+    const auto* boxB = static_cast<const btBoxShape*>(b->getCollisionShape());
+    if (!dispatcher.needsCollision(a, b)) return;
+    const btTransform& poseA = a->getWorldTransform();
+    const btTransform& poseB = b->getWorldTransform();
+    if (BoxesOverlap(boxA->getHalfExtentsWithMargin(), poseA.getBasis(), poseA.getOrigin(),
+                     boxB->getHalfExtentsWithMargin(), poseB.getBasis(), poseB.getOrigin()))
+      ++static_cast<RawTriggerScene*>(a->getUserPointer())->overlaps_;
+    (void)info;
   }
 
   btDefaultCollisionConfiguration configuration_;
@@ -75,6 +95,7 @@ class RawTriggerScene {
   btBoxShape moverBox_{btVector3(0.4f, 0.4f, 0.4f)};
   std::vector<std::unique_ptr<btCollisionObject>> statics_;
   std::vector<std::unique_ptr<btCollisionObject>> movers_;
+  int overlaps_ = 0;  // found by OverlapOnly in this step
 };
 
 class TriggerCounter : public Behaviour {
@@ -122,9 +143,10 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
     physics.DeliverCallbacks();
   }
   using Clock = std::chrono::steady_clock;
-  RawTriggerScene raw;  // the baseline, timed in the same run over as many steps
-  for (int i = 0; i < 10; ++i) raw.Step(i + 1);
-  Clock::duration engineTime{}, rawTime{};
+  // The baselines, timed in the same run over as many steps.
+  RawTriggerScene raw, rawOverlap(true);
+  for (int i = 0; i < 10; ++i) raw.Step(i + 1), rawOverlap.Step(i + 1);
+  Clock::duration engineTime{}, rawTime{}, rawOverlapTime{};
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = AllocationCount();
@@ -140,10 +162,15 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
     const Clock::time_point rawStart = Clock::now();
     for (int i = 0; i < 1000; ++i) raw.Step(step - 999 + i);
     rawTime += Clock::now() - rawStart;
+    const Clock::time_point overlapStart = Clock::now();
+    for (int i = 0; i < 1000; ++i) rawOverlap.Step(step - 999 + i);
+    rawOverlapTime += Clock::now() - overlapStart;
     state.ResumeTiming();
   }
-  state.counters["engine_over_raw_bullet"] =
-      std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(rawTime).count();
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  state.counters["engine_over_raw_bullet"] = seconds(engineTime) / seconds(rawTime);
+  // Against Bullet given the same trigger overlap test: what the engine adds besides it.
+  state.counters["engine_over_raw_overlap_test"] = seconds(engineTime) / seconds(rawOverlapTime);
   int calls = 0;
   for (TriggerCounter* c : counters) calls += c->calls;
   const double steps = 1000.0 * static_cast<double>(state.iterations());
@@ -155,7 +182,7 @@ void BM_KinematicTriggersAmongStatics(benchmark::State& state) {
 BENCHMARK(BM_KinematicTriggersAmongStatics)->Unit(benchmark::kMillisecond);
 
 void BM_RawBulletTriggersAmongStatics(benchmark::State& state) {
-  RawTriggerScene scene;
+  RawTriggerScene scene(state.range(0) != 0);
   int step = 0;
   for (int i = 0; i < 10; ++i) scene.Step(++step);
   int64_t pairs = 0;
@@ -167,7 +194,7 @@ void BM_RawBulletTriggersAmongStatics(benchmark::State& state) {
       benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
 }
-BENCHMARK(BM_RawBulletTriggersAmongStatics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawBulletTriggersAmongStatics)->ArgName("overlap_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Scenery going away: N static boxes built into the simulation, then the World torn down (the
 // timed part), as a level's unload does. Each removal costs the same however many remain.

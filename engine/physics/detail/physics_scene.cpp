@@ -63,6 +63,7 @@ PhysicsScene::PhysicsScene() {
   dynamics_->setForceUpdateAllAabbs(false);
   filter_.scene = this;
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  dispatcher_->setNearCallback(&PhysicsScene::NearCallback);
   emptyShape_ = std::make_unique<btEmptyShape>();
   collides_.fill(0xFFFFFFFFu);
 }

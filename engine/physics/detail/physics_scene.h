@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/quaternion.h"
@@ -188,6 +189,10 @@ class PhysicsScene {
     const PhysicsScene* scene = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // Bullet's narrowphase for each pair the broadphase holds. A trigger box against a box is only
+  // tested for overlap and noted in triggerOverlaps_: no algorithm, manifold or contact points.
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerOverlaps_;
 
   // Structure: which collider belongs to which body, shapes, compounds, settings, joints.
   void DetectChanges();

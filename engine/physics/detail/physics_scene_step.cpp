@@ -5,6 +5,7 @@
 #include "engine/core/log/debug.h"
 #include "engine/core/object/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/physics_scene.h"
 #include "engine/physics/detail/scene_helpers.h"
@@ -27,6 +28,12 @@ bool IsSingle(const btCollisionObject* object) {
   return tag && tag->single;
 }
 
+// A box of one of our colliders: the only box objects, since a body's object holds a compound.
+const btBoxShape* BoxOf(const btCollisionObject* object) {
+  if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE || !IsSingle(object)) return nullptr;
+  return static_cast<const btBoxShape*>(object->getCollisionShape());
+}
+
 TouchPoint PointOf(const btManifoldPoint& pt) {
   TouchPoint point;
   point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
@@ -44,6 +51,7 @@ void PhysicsScene::Step(float dt) {
   DetectChanges();
   SyncStructure();
   SyncPoses(dt, true);
+  triggerOverlaps_.clear();
   dynamics_->stepSimulation(dt, 0, dt);
   WriteBack();
   GatherContacts();
@@ -232,6 +240,31 @@ void PhysicsScene::Suspend(BodyProxy& b) {
   WarnBadPose(b.warned, b.rigidbody->gameObject());
 }
 
+// ---------------------------------------------------------------- the step
+
+// A pair keeps its way for its whole life: an object whose trigger flag or shape changes leaves
+// its pairs (Rebuild), so a box pair never switches between the overlap test and a manifold.
+void PhysicsScene::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const bool trigger = ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+  const btBoxShape* boxA = trigger ? BoxOf(a) : nullptr;
+  const btBoxShape* boxB = boxA ? BoxOf(b) : nullptr;
+  if (!boxB || pair.m_algorithm) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!dispatcher.needsCollision(a, b)) return;
+  const btTransform& poseA = a->getWorldTransform();
+  const btTransform& poseB = b->getWorldTransform();
+  if (!BoxesOverlap(boxA->getHalfExtentsWithMargin(), poseA.getBasis(), poseA.getOrigin(),
+                    boxB->getHalfExtentsWithMargin(), poseB.getBasis(), poseB.getOrigin()))
+    return;
+  PhysicsScene* scene = static_cast<const ObjectTag*>(a->getUserPointer())->single->scene;
+  scene->triggerOverlaps_.emplace_back(a, b);
+}
+
 // ---------------------------------------------------------------- after the step
 
 void PhysicsScene::WriteBack() {
@@ -293,6 +326,13 @@ void PhysicsScene::GatherContacts() {
     if (p.body && withVelocity) s.velocity = FromBt(p.body->contactVelocity);
     return s;
   };
+  for (const auto& [objectA, objectB] : triggerOverlaps_) {
+    ColliderProxy* a = ColliderAt(objectA, -1);
+    ColliderProxy* b = ColliderAt(objectB, -1);
+    if (!a || !b || a == b || !(a->trigger || b->trigger) || !Qualifies(*a, *b, true)) continue;
+    contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
+  }
+  triggerOverlaps_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);

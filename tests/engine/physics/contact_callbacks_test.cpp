@@ -285,6 +285,38 @@ TEST(ContactCallbacksTest, ListenersAddedOrRemovedMidOverlapAreHeardFromThatStep
   }
 }
 
+// A trigger box against a box is answered by the boxes' overlap at this step: a pair that parts,
+// however little and in whichever direction, exits in that step.
+struct PartingCase {
+  const char* name;
+  Vector3 overlapping;  // the sensor's position, touching the wall at the origin
+  Vector3 parted;       // and where it goes next
+  float turn;           // degrees about y at the first position, square to the wall at the second
+};
+
+TEST(ContactCallbacksTest, ATriggerBoxThatPartsFromABoxExitsInThatStep) {
+  const PartingCase cases[] = {
+      {"away along the overlap", {0.995f, 0, 0}, {1.005f, 0, 0}, 0},
+      // Less overlap across x than along y: sliding off in y parts them across their shallower side.
+      {"sideways by a hair", {0.995f, 0.99f, 0}, {0.995f, 1.005f, 0}, 0},
+      {"a corner in, turned square", {1.2f, 0, 0}, {1.2f, 0, 0}, 45},
+  };
+  for (const PartingCase& c : cases) {
+    StepWorld w;
+    MakeBox("wall", {0, 0, 0});
+    GameObject* sensor = MakeBox("sensor", c.overlapping, Vector3::one(), true);
+    AddBody(sensor, true);
+    sensor->transform()->SetRotation(Quaternion::Euler(0, c.turn, 0));
+    auto* log = sensor->AddComponent<ContactRecorder>();
+    w.Steps(2);
+    EXPECT_EQ(log->Summary(), "TriggerEnter TriggerStay") << c.name;
+    sensor->transform()->SetPosition(c.parted);
+    sensor->transform()->SetRotation(Quaternion::identity());
+    w.Steps(2);
+    EXPECT_EQ(log->Summary(), "TriggerEnter TriggerStay TriggerExit") << c.name;
+  }
+}
+
 TEST(ContactCallbacksTest, ACallbackMayDestroyTheOtherSide) {
   StepWorld w;
   auto* shredder = MakeBox("shredder", {0, 0, 0}, Vector3::one(), true)->AddComponent<Shredder>();
