@@ -12,12 +12,6 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
   btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
-void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                              btDispatcher* dispatcher) {
-  if (static_cast<btDbvtProxy*>(proxy)->stage == STAGECOUNT) stale_ = true;  // leaves the resting set
-  btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-}
-
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   // The pass moves the proxies of the stage after the current one into the resting set.
   if (m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]) stale_ = true;

@@ -7,19 +7,18 @@
 
 // Short rays on one layer (the road probes) mostly meet resting colliders, and walking Bullet's
 // fixed tree for them costs dozens of scattered nodes. The broadphase below keeps, beside that
-// tree, a flat list per layer of the resting set's boxes, built again lazily once the set may have
-// changed: a proxy destroyed (new ones start in the moving set, walked as it is), a resting one given a new box, proxies moved into the set by a step,
-// or an object given other layers (`LayersChanged`). A resting proxy taken out of the set
-// by `setAabbForceUpdate` stays listed, at its old box, until the next change: it is then met
-// in the moving set too, and a ray query keeps one answer per collider, so that costs nothing
-// but the visit. A listed proxy is alive: destroying one marks the lists stale.
+// tree, a list per layer of the resting set's boxes, built again lazily once proxies were moved
+// into the set by a step, a proxy was destroyed, or an object was given other layers
+// (`LayersChanged`). New proxies start in the moving set, which queries walk as it is. A proxy
+// that leaves the resting set (its box changed) stays listed, at its old box, until the next
+// rebuild: it is then met in the moving set too, and a ray query keeps one answer per collider
+// and tests the object where it now is, so that costs only the visit. A listed proxy is alive:
+// destroying one marks the lists stale.
 namespace engine::detail {
 
 class QueryBroadphase : public btDbvtBroadphase {
  public:
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
-  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-               btDispatcher* dispatcher) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
   // An object's layers were set anew: the lists file objects by layer.
