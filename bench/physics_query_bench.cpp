@@ -39,7 +39,8 @@ void BM_ShortRayAmongLanes(benchmark::State& state) {
     }
   }
   PhysicsWorld& physics = world->System<PhysicsWorld>();
-  physics.Simulate(0.02f);
+  // A few steps, so that the colliders rest in the broadphase's fixed set as a level's do.
+  for (int i = 0; i < 4; ++i) physics.Simulate(0.02f);
 
   std::vector<Vector3> origins;
   for (int i = 0; i < 64; ++i) {

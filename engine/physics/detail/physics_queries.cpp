@@ -232,8 +232,13 @@ void PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   if (mask.value == 0 || !PrepareSweep(origin, direction, maxDistance, from, to, length)) return;
   RayCollector collector(mask, HitsTriggers(triggers), false, rayScratch_);
   RayWalk walk(collector, from, to, genericRayTests_);
+  const uint32_t layers = static_cast<uint32_t>(mask.value);
   if (genericRayTests_) {
     broadphase_->rayTest(from, to, walk);
+  } else if ((layers & (layers - 1)) == 0) {
+    // One layer: its resting colliders come from the broadphase's list of them. Every collider's
+    // nearest hit is kept and the hits are sorted, so the order they are met in does not count.
+    broadphase_->WalkRayOnLayer(__builtin_ctz(layers), from, to, walk);
   } else {
     WalkRay(*broadphase_, from, to, walk);
   }

@@ -56,7 +56,7 @@ PhysicsScene::PhysicsScene() {
   (void)UseBulletAllocator();
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  broadphase_ = std::make_unique<QueryBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         configuration_.get());
@@ -408,6 +408,7 @@ bool PhysicsScene::ShouldPair(const ObjectTag& a, const ObjectTag& b) const {
 
 void PhysicsScene::Retag(ObjectTag& tag, uint32_t layers) const {
   tag.layers = layers;
+  broadphase_->LayersChanged();
   tag.collidesWith = 0;
   for (int i = 0; i < 32; ++i) {
     if (layers & (1u << i)) tag.collidesWith |= collides_[static_cast<size_t>(i)];

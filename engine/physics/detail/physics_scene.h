@@ -12,6 +12,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/object/layers.h"
 #include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/query_index.h"
 #include "engine/physics/detail/receiver_cache.h"
 #include "engine/physics/detail/shape_factory.h"
 #include "engine/physics/physics_world.h"
@@ -240,7 +241,7 @@ class PhysicsScene {
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<QueryBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<btEmptyShape> emptyShape_;  // a body with no solid collider

@@ -57,33 +57,14 @@ bool RayHitsSphere(const btVector3& center, btScalar radius, const btVector3& fr
 
 namespace {
 
-// The segment from `from` along `delta`, as the slab test wants it.
-struct Segment {
-  btScalar from[3];
-  btScalar inverse[3];  // of delta; a huge number for an axis it does not move along
-};
-
-inline bool Meets(const btDbvtVolume& box, const Segment& s) {
-  const btVector3& lo = box.Mins();
-  const btVector3& hi = box.Maxs();
-  btScalar enter = 0, exit = 1;
-  for (int i = 0; i < 3; ++i) {
-    const btScalar a = (lo[i] - s.from[i]) * s.inverse[i];
-    const btScalar b = (hi[i] - s.from[i]) * s.inverse[i];
-    enter = std::max(enter, std::min(a, b));
-    exit = std::min(exit, std::max(a, b));
-  }
-  return enter <= exit;
-}
-
-void Walk(const btDbvtNode* root, const Segment& s, btBroadphaseRayCallback& callback) {
+void Walk(const btDbvtNode* root, const RaySegment& s, btBroadphaseRayCallback& callback) {
   constexpr int kDepth = 64;
   const btDbvtNode* stack[kDepth];
   int depth = 0;
   if (root) stack[depth++] = root;
   while (depth > 0) {
     const btDbvtNode* node = stack[--depth];
-    if (!Meets(node->volume, s)) continue;
+    if (!s.Meets(node->volume.Mins(), node->volume.Maxs())) continue;
     if (node->isleaf()) {
       callback.process(static_cast<const btBroadphaseProxy*>(node->data));
     } else if (depth + 2 > kDepth) {  // a tree this deep goes on down on a stack of its own
@@ -98,16 +79,23 @@ void Walk(const btDbvtNode* root, const Segment& s, btBroadphaseRayCallback& cal
 
 }  // namespace
 
+RaySegment::RaySegment(const btVector3& f, const btVector3& to) {
+  const btVector3 delta = to - f;
+  for (int i = 0; i < 3; ++i) {
+    from[i] = f[i];
+    inverse[i] = delta[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / delta[i];
+  }
+}
+
 void WalkRay(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
              btBroadphaseRayCallback& callback) {
-  Segment s;
-  const btVector3 delta = to - from;
-  for (int i = 0; i < 3; ++i) {
-    s.from[i] = from[i];
-    s.inverse[i] = delta[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / delta[i];
-  }
+  const RaySegment s(from, to);
   Walk(broadphase.m_sets[0].m_root, s, callback);
   Walk(broadphase.m_sets[1].m_root, s, callback);
+}
+
+void WalkRayMoving(const btDbvtBroadphase& broadphase, const RaySegment& segment, btBroadphaseRayCallback& callback) {
+  Walk(broadphase.m_sets[0].m_root, segment, callback);
 }
 
 }  // namespace engine::detail

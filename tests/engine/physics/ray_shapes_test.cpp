@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/physics/detail/query_reference.h"
@@ -56,12 +57,14 @@ class RayShapes : public ::testing::Test {
                                                               40.3f + 1.5f * static_cast<float>(i / 8)});
       cell->SetLayer(3);
     }
-    w.Steps(1);
+    // Colliders left alone for two steps rest in the broadphase's fixed set.
+    w.Steps(3);
   }
 
   // Every query of one ray, on both paths.
   void Compare(Vector3 origin, Vector3 direction) {
-    const LayerMask masks[] = {LayerMask::Everything(), LayerMask::Of({8}), LayerMask::Of({0})};
+    const LayerMask masks[] = {LayerMask::Everything(), LayerMask::Of({8}), LayerMask::Of({0}), LayerMask::Of({3}),
+                               LayerMask::Of({0, 8})};
     const QueryTriggerInteraction triggers[] = {QueryTriggerInteraction::Collide, QueryTriggerInteraction::Ignore};
     const float reaches[] = {Mathf::Infinity, 10.5f};
     PhysicsWorld& physics = w.tw->System<PhysicsWorld>();
@@ -177,6 +180,46 @@ TEST_F(RayShapes, ExactAnswersOnFacesAndSpheres) {
     EXPECT_TRUE(Near(hit.point, c.origin + c.direction * c.distance, 1e-5f));
     EXPECT_TRUE(Near(hit.normal, c.normal, 1e-5f));
   }
+}
+
+// One-layer ray queries take the resting colliders from a list of their own, which a change
+// between two queries must not leave behind: each change is checked at once, after a step, and
+// once its colliders rest again.
+TEST_F(RayShapes, ChangesBetweenQueries) {
+  auto find = [](const char* name) { return GameObject::Find(name); };
+  GameObject* offset = find("offset");  // found while active only
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a resting collider destroyed", [&] { Object::DestroyImmediate(find("twinA")); }},
+      {"switched off", [&] { offset->SetActive(false); }},
+      {"switched on again", [&] { offset->SetActive(true); }},
+      {"a static moved by script",
+       [&] {
+         find("ball")->transform()->SetPosition({8, 0, 11});
+         Physics::SyncTransforms();
+       }},
+      {"re-layered", [&] { find("twinB")->SetLayer(8); }},
+      {"a cell re-layered onto the road's layer", [&] { find("cell9")->SetLayer(0); }},
+      {"added between queries", [&] { MakeBox("late", {8, 0, 12})->SetLayer(8); }},
+  };
+  const Vector3 origins[] = {{8, 0, 0}, {4, 0, 0}, {-4, 0, 0}, {8, 3, 11}, {-4.7f, -3, 40}};
+  const Vector3 aims[] = {{0, 0, 1}, {0.05f, 0, 1}, {0, -1, 0.1f}, {1, 0, 0.02f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    for (int pass = 0; pass < 3; ++pass) {
+      SCOPED_TRACE(::testing::Message() << "pass " << pass);
+      for (Vector3 origin : origins) {
+        for (Vector3 aim : aims) Compare(origin, aim);
+      }
+      w.Steps(pass == 0 ? 1 : 2);
+    }
+  }
+  EXPECT_EQ(Names(Physics::RaycastAll({8, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "twinB late");
+  EXPECT_GT(hits, 50);
 }
 
 }  // namespace

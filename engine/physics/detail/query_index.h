@@ -1,0 +1,51 @@
+#pragma once
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Short rays on one layer (the road probes) mostly meet resting colliders, and walking Bullet's
+// fixed tree for them costs dozens of scattered nodes. The broadphase below keeps, beside that
+// tree, a list per layer of the resting set's boxes, built again lazily once proxies were moved
+// into the set by a step, a proxy was destroyed, or an object was given other layers
+// (`LayersChanged`). New proxies start in the moving set, which queries walk as it is. A proxy
+// that leaves the resting set (its box changed) stays listed, at its old box, until the next
+// rebuild: it is then met in the moving set too, and a ray query keeps one answer per collider
+// and tests the object where it now is, so that costs only the visit. A listed proxy is alive:
+// destroying one marks the lists stale.
+namespace engine::detail {
+
+class QueryBroadphase : public btDbvtBroadphase {
+ public:
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+
+  // An object's layers were set anew: the lists file objects by layer.
+  void LayersChanged() { stale_ = true; }
+
+  // Every listed resting proxy on `layer` whose box the segment meets goes to `callback.process`,
+  // after the moving set's walk; the order differs from Bullet's, which only queries whose answer
+  // does not hang on it may use.
+  void WalkRayOnLayer(int layer, const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback);
+
+ private:
+  struct Entry {
+    btVector3 lo, hi;
+    const btBroadphaseProxy* proxy;
+  };
+  void Rebuild();
+
+  // A layer's boxes sorted by their low end on the axis that spreads them most for their size,
+  // so that a short ray looks only at those whose span on it can reach the ray's.
+  struct Layer {
+    std::vector<Entry> entries;
+    int axis = 0;
+    btScalar widest = 0;  // of the boxes on that axis
+  };
+  std::array<Layer, 32> byLayer_;
+  std::vector<const btDbvtNode*> stack_;
+  bool stale_ = true;
+};
+
+}  // namespace engine::detail
