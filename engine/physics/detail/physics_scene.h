@@ -77,6 +77,9 @@ struct ColliderProxy {
   bool suspended = false;       // its pose is not finite: out of the simulation meanwhile
   bool warned = false;          // about its pose
   bool warnedMesh = false;      // about a triangle mesh on a dynamic body
+  // A static object that moved lately: its box is refreshed each step until it rests again.
+  bool restless = false;
+  uint64_t movedAt = 0;  // the step it last moved in
   ReceiverCache receivers;      // behaviours of its object
   ReceiverCache bodyReceivers;  // and of its body's object
 };
@@ -286,6 +289,19 @@ class PhysicsScene {
   bool fullSync_ = true;                       // this pass looked at every collider
   std::vector<ColliderProxy*> movedColliders_;  // their transform moved since the last pass
   bool anySuspended_ = false;                  // a collider waits for a finite pose
+  // Static objects that moved in the last kRestlessSteps steps. Bullet moves an object whose box
+  // is not refreshed for a step from its moving set to its resting one, and back when it moves
+  // again: for one that moves every few steps that costs more than a refresh of its unchanged box
+  // each step, and allocates. The serial tells a proxy reused for another collider.
+  struct Restless {
+    ColliderProxy* proxy;
+    uint64_t serial;
+  };
+  static constexpr uint64_t kRestlessSteps = 60;
+  std::vector<Restless> restless_;
+  uint64_t steps_ = 0;
+  void Stir(ColliderProxy& p);
+  void KeepRestlessMoving();
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows
   Vector3 gravity_{0, -9.81f, 0};
