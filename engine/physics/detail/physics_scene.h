@@ -252,6 +252,14 @@ class PhysicsScene {
   // In registration order. A removed collider leaves an empty slot, so that removal costs the
   // same however many there are; the slots are closed up before a step once half are empty.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  // By slot: the transform each collider's change detection watches and its worldVersion() then
+  // (a copy of the proxy's), so that the walk over unmoved colliders reads this list alone. An
+  // empty slot or a new collider has none and gets the full look.
+  struct Watch {
+    const Transform* transform = nullptr;
+    uint64_t version = ~uint64_t{0};
+  };
+  std::vector<Watch> watches_;
   size_t holes_ = 0;
   void CloseHoles();
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
