@@ -110,7 +110,7 @@ const std::vector<OptionSpec>& Table() {
          o.run.screenshotPath = v;
          return !v.empty();
        }},
-      {"--bench-frames", "N", "render N frames off-screen; print their p50/p95 time, drawn and presented",
+      {"--bench-frames", "N", "render N frames off-screen; print p50/p95 drawn, presented and CPU time",
        [](AppOptions& o, std::string_view v, std::string&) { return Count(v, o.run.benchFrames) && o.run.benchFrames > 0; }},
       {"--demo", nullptr, "show the windowed backend's demo scene instead of the game",
        [](AppOptions& o, std::string_view, std::string&) { return o.demo = true; }},

@@ -43,15 +43,6 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
-int Animator::StringToHash(std::string_view name) {
-  // FNV-1a: stable across runs and platforms.
-  uint32_t h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return static_cast<int>(h);
-}
 
 void Animator::Awake() { World::current()->System<AnimatorSystem>().Register(this); }
 
@@ -121,9 +112,13 @@ bool Animator::WarnNoController() const {
 const Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorParameterType a,
                                                     AnimatorParameterType b, const char* op) const {
   if (WarnNoController()) return nullptr;
+  return ParameterAt(controller_->FindParameter(name), name, a, b, op);
+}
+
+const Animator::ParameterValue* Animator::ParameterAt(int index, std::string_view name, AnimatorParameterType a,
+                                                      AnimatorParameterType b, const char* op) const {
   // Only a warning needs the owner's name; building it on every call would allocate each frame.
   auto owner = [this] { return gameObject() ? gameObject()->name() : std::string("?"); };
-  const int index = controller_->FindParameter(name);
   if (index < 0 || index >= static_cast<int>(parameters_.size())) {
     Debug::LogWarning("Animator on '" + owner() + "': " + op + ": parameter '" + std::string(name) + "' does not exist");
     return nullptr;
@@ -145,6 +140,18 @@ Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorPar
 void Animator::SetBool(std::string_view name, bool value) {
   using T = AnimatorParameterType;
   if (auto* p = Parameter(name, T::Bool, T::Bool, "SetBool")) p->b = value;
+}
+
+void Animator::SetBool(int nameHash, bool value) {
+  using T = AnimatorParameterType;
+  if (WarnNoController()) return;
+  const int index = controller_->FindParameterByHash(nameHash);
+  // The name is spelled out only for a warning.
+  const std::string name = index < 0 ? "#" + std::to_string(nameHash) : std::string();
+  auto* p = const_cast<ParameterValue*>(
+      ParameterAt(index, index < 0 ? std::string_view(name) : controller_->parameters()[index].name, T::Bool, T::Bool,
+                  "SetBool"));
+  if (p) p->b = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
@@ -332,11 +339,14 @@ bool Animator::Advance(float deltaTime) {
   WritePose(s);
   if (!StillMine(self, generation)) return false;
   if (!FireEvents(s, from, to, fresh)) return false;
-  const AnimatorStateInfo info = GetCurrentStateInfo();
-  const auto table = behaviours_;
-  for (const auto& b : BehavioursOf(table, state_)) {
-    b->OnStateUpdate(*this, info);
-    if (!StillMine(self, generation)) return false;
+  // Most states have no behaviours: the state info (a name copied, a hash) is made only for them.
+  if (!BehavioursOf(behaviours_, state_).empty()) {
+    const AnimatorStateInfo info = GetCurrentStateInfo();
+    const auto table = behaviours_;
+    for (const auto& b : BehavioursOf(table, state_)) {
+      b->OnStateUpdate(*this, info);
+      if (!StillMine(self, generation)) return false;
+    }
   }
   return TryTransitions(from, to, fresh);
 }
@@ -436,13 +446,13 @@ bool Animator::TryTransitions(double from, double to, bool includeStart) {
   int destination = -1;
   auto consider = [&](const AnimatorTransition& t, bool anyState) {
     if (chosen) return;
+    // Both tests only read; the cheap one, that mostly fails, goes first.
+    if (!CanFire(t, from, to, includeStart)) return;
     const int d = controller_->FindState(t.destination);
     if (d < 0) return;
     if (anyState && !t.canTransitionToSelf && d == state_) return;
-    if (CanFire(t, from, to, includeStart)) {
-      chosen = &t;
-      destination = d;
-    }
+    chosen = &t;
+    destination = d;
   };
   for (const auto& t : controller_->anyStateTransitions()) consider(t, true);
   for (const auto& t : controller_->states()[state_].transitions) consider(t, false);

@@ -52,6 +52,8 @@ class Animator : public Behaviour {
   void SetKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
 
   void SetBool(std::string_view name, bool value);
+  // By StringToHash(name), worked out once by the caller: no name compared on every call.
+  void SetBool(int nameHash, bool value);
   void SetInteger(std::string_view name, int value);
   void SetFloat(std::string_view name, float value);
   // Stays set until a transition that tests it fires (or ResetTrigger).
@@ -87,7 +89,7 @@ class Animator : public Behaviour {
   void Step(float deltaTime);
 
   // The hash GetCurrentStateInfo reports for a state name.
-  static int StringToHash(std::string_view name);
+  static constexpr int StringToHash(std::string_view name) { return AnimatorController::NameHash(name); }
 
   void Awake() override;
   void OnEnable() override;
@@ -106,6 +108,8 @@ class Animator : public Behaviour {
   ParameterValue* Parameter(std::string_view name, AnimatorParameterType a, AnimatorParameterType b, const char* op);
   const ParameterValue* Parameter(std::string_view name, AnimatorParameterType a, AnimatorParameterType b,
                                   const char* op) const;
+  const ParameterValue* ParameterAt(int index, std::string_view name, AnimatorParameterType a, AnimatorParameterType b,
+                                    const char* op) const;
   bool WarnNoController() const;
   // Each returns false when the animator was destroyed, rebound or sent elsewhere meanwhile.
   bool Enter(int state, double normalizedTime);

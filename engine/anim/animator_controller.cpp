@@ -18,26 +18,26 @@ AnimatorTransition& AnimatorState::AddTransition(std::string destination) {
 AnimatorController& AnimatorController::AddBool(std::string name, bool defaultValue) {
   AnimatorParameter p{std::move(name), AnimatorParameterType::Bool};
   p.defaultBool = defaultValue;
-  parameters_.push_back(std::move(p));
+  AddParameter(std::move(p));
   return *this;
 }
 
 AnimatorController& AnimatorController::AddInt(std::string name, int defaultValue) {
   AnimatorParameter p{std::move(name), AnimatorParameterType::Int};
   p.defaultInt = defaultValue;
-  parameters_.push_back(std::move(p));
+  AddParameter(std::move(p));
   return *this;
 }
 
 AnimatorController& AnimatorController::AddFloat(std::string name, float defaultValue) {
   AnimatorParameter p{std::move(name), AnimatorParameterType::Float};
   p.defaultFloat = defaultValue;
-  parameters_.push_back(std::move(p));
+  AddParameter(std::move(p));
   return *this;
 }
 
 AnimatorController& AnimatorController::AddTrigger(std::string name) {
-  parameters_.push_back({std::move(name), AnimatorParameterType::Trigger});
+  AddParameter({std::move(name), AnimatorParameterType::Trigger});
   return *this;
 }
 
@@ -80,6 +80,18 @@ void AnimatorController::SetDefaultState(std::string_view name) {
 int AnimatorController::FindState(std::string_view name) const {
   for (size_t i = 0; i < states_.size(); ++i) {
     if (states_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AnimatorController::AddParameter(AnimatorParameter parameter) {
+  parameterHashes_.push_back(NameHash(parameter.name));
+  parameters_.push_back(std::move(parameter));
+}
+
+int AnimatorController::FindParameterByHash(int nameHash) const {
+  for (size_t i = 0; i < parameterHashes_.size(); ++i) {
+    if (parameterHashes_[i] == nameHash) return static_cast<int>(i);
   }
   return -1;
 }

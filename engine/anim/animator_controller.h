@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -119,10 +120,25 @@ class AnimatorController {
   int defaultState() const { return defaultState_; }  // -1 with no states
   int FindState(std::string_view name) const;         // -1 if absent
   int FindParameter(std::string_view name) const;     // -1 if absent
+  // By the hash of its name (Animator::StringToHash): the first parameter with it, -1 if none.
+  int FindParameterByHash(int nameHash) const;
+
+  // FNV-1a of the name: stable across runs and platforms.
+  static constexpr int NameHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 16777619u;
+    }
+    return static_cast<int>(h);
+  }
 
  private:
+  void AddParameter(AnimatorParameter parameter);
+
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
+  std::vector<int> parameterHashes_;  // NameHash of each parameter's name, in the same order
   std::deque<AnimatorState> states_;
   std::deque<AnimatorTransition> anyState_;
   std::deque<AnimatorTransition> orphans_;  // transitions from a state that does not exist

@@ -24,7 +24,8 @@ struct FrameRenderer::Parts {
   explicit Parts(const RenderSettings& settings)
       : unlit(kUnlitVertexShader, kUnlitFragmentShader),
         depth(kDepthVertexShader, kDepthFragmentShader),
-        shadows(settings.largestShadowMap) {
+        shadows(settings.largestShadowMap),
+        target(settings.intoWindow) {
     WorldPass::Programs programs{{}, &unlit, &depth, 0};
     for (int mode = 0; mode < 3; ++mode) {
       for (int textured = 0; textured < 2; ++textured) {
@@ -86,11 +87,16 @@ void FrameRenderer::Render(World& world) {
   // Before the target is bound: resizing binds the shadow map's own framebuffer.
   p.shadows.Resize(ShadowMap::SizeFor(w, h, settings_.largestShadowMap));
   p.target.Bind(w, h);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!ok()) return;
+  const auto clear = [] {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (!ok()) {
+    clear();
+    return;
+  }
 
   CollectScene(world, p.scene);
   p.ui->BeginFrame(world, w, h);
@@ -106,7 +112,8 @@ void FrameRenderer::Render(World& world) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     p.unlit.Use();
-    const Matrix4x4 screen = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -100000.0f, 100000.0f);
+    const Matrix4x4 screen =
+        Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -100000.0f, 100000.0f);
     glUniformMatrix4fv(p.unlit.Uniform("uViewProj"), 1, GL_FALSE, screen.m);
     glUniform1i(p.unlit.Uniform("uTexture"), 0);
     glBindSampler(0, p.spriteSampler);
@@ -116,9 +123,9 @@ void FrameRenderer::Render(World& world) {
   };
   // Canvases drawn by a camera go right after its 3D view, under the cameras of higher depth.
   // A full-screen view's opaque backdrop hides the cameras' views under it.
-  p.world->Draw(p.scene, static_cast<float>(world.time().time), w, h, settings_.look,
-                [&](const Camera& camera) { drawUi(&camera); },
-                [&](const Camera* camera) { return p.ui->Covers(camera); });
+  p.world->Draw(
+      p.scene, static_cast<float>(world.time().time), w, h, settings_.look, clear,
+      [&](const Camera& camera) { drawUi(&camera); }, [&](const Camera* camera) { return p.ui->Covers(camera); });
   // Starts the drawing of the views so far (a software rasteriser's threads draw them meanwhile)
   // while the overlay is gathered.
   glFlush();
@@ -131,7 +138,9 @@ void FrameRenderer::Render(World& world) {
   }
 }
 
-void FrameRenderer::Present(int windowWidth, int windowHeight) { parts_->target.BlitToWindow(windowWidth, windowHeight); }
+void FrameRenderer::Present(int windowWidth, int windowHeight) {
+  parts_->target.BlitToWindow(windowWidth, windowHeight);
+}
 
 std::vector<uint8_t> FrameRenderer::ReadPixels() const { return parts_->target.ReadPixels(); }
 

@@ -13,11 +13,15 @@ class World;
 struct RenderSettings {
   WorldLook look;
   int largestShadowMap = 2048;  // the shadow map follows the view's size up to this (see ShadowMap::SizeFor)
+  // Draws straight into the window's back buffer, the size of the World's screen, so presenting
+  // is the swap alone; off, frames go to an off-screen target that Present copies to the window.
+  bool intoWindow = false;
 };
 
 // Draws a World's frame with OpenGL 3.3 core: the 3D view through its cameras (see WorldPass),
 // each followed by the canvases it renders, then the overlay canvases on top (see UiPass), into
-// an off-screen target the size of the World's screen. Needs a current OpenGL context for its whole life.
+// an off-screen target the size of the World's screen or the window itself (see RenderSettings).
+// Needs a current OpenGL context for its whole life.
 class FrameRenderer {
  public:
   explicit FrameRenderer(RenderSettings settings = {});

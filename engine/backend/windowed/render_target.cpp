@@ -15,6 +15,13 @@ void RenderTarget::Release() {
 }
 
 void RenderTarget::Bind(int width, int height) {
+  if (window_) {
+    width_ = width;
+    height_ = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    return;
+  }
   if (!framebuffer_ || width != width_ || height != height_) {
     Release();
     width_ = width;
@@ -35,6 +42,7 @@ void RenderTarget::Bind(int width, int height) {
 }
 
 void RenderTarget::BlitToWindow(int windowWidth, int windowHeight) const {
+  if (window_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
@@ -48,6 +56,7 @@ std::vector<uint8_t> RenderTarget::ReadPixels() const {
   std::vector<uint8_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
   if (pixels.empty()) return pixels;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  if (window_) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // OpenGL gives the bottom row first.

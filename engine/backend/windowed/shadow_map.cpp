@@ -20,6 +20,10 @@ namespace engine {
 namespace {
 
 constexpr float kCasterReach = 150.0f;  // how far up-light casters are looked for
+// The light's box is this much wider than the part of the view it must hold, and is kept while
+// it holds that part and is at most kBoxLargest times as wide as needed.
+constexpr float kBoxRoom = 1.15f;
+constexpr float kBoxLargest = 1.4f;
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
@@ -125,6 +129,29 @@ void ShadowMap::Draw(const Target& target, const Casters& list, bool clear, cons
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ShadowMap::FitBox(const Matrix4x4& rotation, Vector3 lo, Vector3 hi) {
+  const float needed = std::max(hi.x - lo.x, hi.y - lo.y);
+  const float zLo = lo.z - kCasterReach;
+  const Box& b = box_;
+  const bool holds = b.size == size_ && SameMatrix(b.rotation, rotation) && lo.x >= b.x0 && hi.x <= b.x0 + b.extent &&
+                     lo.y >= b.y0 && hi.y <= b.y0 + b.extent && zLo >= b.z0 && hi.z <= b.z1 &&
+                     needed * kBoxLargest >= b.extent;
+  if (holds) return;
+  // A square box with room around what is needed, its corner on whole texels.
+  const float extent = needed * kBoxRoom;
+  const float texel = extent / static_cast<float>(size_);
+  const float spare = (extent - needed) * 0.5f;
+  const float cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
+  box_ = {size_,
+          rotation,
+          std::floor((cx - extent * 0.5f) / texel) * texel,
+          std::floor((cy - extent * 0.5f) / texel) * texel,
+          extent,
+          zLo - spare,
+          hi.z + spare};
+  worldTexel_ = texel;
+}
+
 void ShadowMap::Render(const Light& light, const Camera& camera, float distance, const std::vector<MeshItem>& casters,
                        MeshCache& meshes, const GlProgram& depth) {
   const Matrix4x4 rotation = Matrix4x4::Rotate(Quaternion::Inverse(light.transform()->rotation()));
@@ -140,15 +167,10 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
       }
     }
   }
-  // A square box snapped to whole texels.
-  const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
-  worldTexel_ = extent / static_cast<float>(size_);
-  const float cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
-  const float x0 = std::floor((cx - extent * 0.5f) / worldTexel_) * worldTexel_;
-  const float y0 = std::floor((cy - extent * 0.5f) / worldTexel_) * worldTexel_;
-  const float z0 = lo.z - kCasterReach;
+  FitBox(rotation, lo, hi);
+  const float x0 = box_.x0, y0 = box_.y0, extent = box_.extent, z0 = box_.z0;
   const Matrix4x4 view = Matrix4x4::Translate({0, 0, -z0}) * rotation;
-  viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, hi.z - z0) * view;
+  viewProjection_ = Matrix4x4::Ortho(x0, x0 + extent, y0, y0 + extent, 0.0f, box_.z1 - z0) * view;
 
   // The texels a caster's bounds fall on, with a texel to spare; none when they miss the light's
   // box: it casts onto nothing in view, and skipping it spares the vertex work of the whole level.
@@ -161,7 +183,7 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
                std::abs(rotation(row, 2)) * b.extents.z;
     }
     if (c.x + e.x < x0 || c.x - e.x > x0 + extent || c.y + e.y < y0 || c.y - e.y > y0 + extent || c.z + e.z < z0 ||
-        c.z - e.z > hi.z) {
+        c.z - e.z > box_.z1) {
       return std::nullopt;
     }
     const auto texel = [&](float v, float origin, int more) {
@@ -188,14 +210,20 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   bool stillHolds = stillValid_ && SameMatrix(viewProjection_, stillViewProjection_);
   if (stillHolds) {
     size_t found = 0;
-    Match(stillCasters_, now_, [&](const Caster& a, const Caster& b) { found += SameCaster(a, b); }, [](const Caster&) {});
+    Match(
+        stillCasters_, now_, [&](const Caster& a, const Caster& b) { found += SameCaster(a, b); },
+        [](const Caster&) {});
     stillHolds = found == stillCasters_.size();
   }
   if (!stillHolds && viewKept) {
     // Those that did not move since the last frame go into the still depth.
     stillCasters_.clear();
-    Match(now_, last_, [&](const Caster& a, const Caster& b) { if (SameCaster(a, b)) stillCasters_.push_back(a); },
-          [](const Caster&) {});
+    Match(
+        now_, last_,
+        [&](const Caster& a, const Caster& b) {
+          if (SameCaster(a, b)) stillCasters_.push_back(a);
+        },
+        [](const Caster&) {});
     stillViewProjection_ = viewProjection_;
     Draw(still_, stillCasters_, true, depth);
     stillValid_ = stillHolds = true;
@@ -203,8 +231,12 @@ void ShadowMap::Render(const Light& light, const Camera& camera, float distance,
   }
   if (stillHolds) {
     moving_.clear();
-    Match(now_, stillCasters_, [&](const Caster& a, const Caster& b) { if (!SameCaster(a, b)) moving_.push_back(a); },
-          [&](const Caster& a) { moving_.push_back(a); });
+    Match(
+        now_, stillCasters_,
+        [&](const Caster& a, const Caster& b) {
+          if (!SameCaster(a, b)) moving_.push_back(a);
+        },
+        [&](const Caster& a) { moving_.push_back(a); });
     if (!mainValid_ || !SameCasters(moving_, movingDrawn_)) {
       // Back to the still depth where the moving casters were drawn (everywhere when the depth
       // holds something else), then the moving casters where they are now.

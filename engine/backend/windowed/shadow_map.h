@@ -14,9 +14,11 @@ class Light;
 class MeshCache;
 struct MeshItem;
 
-// The depth of the scene as a directional light sees it. Its orthographic view is fitted around
+// The depth of the scene as a directional light sees it. Its orthographic view is a box around
 // the part of the camera's view volume nearer than `distance` (everything up-light of that part
-// casts into it) and moves in whole texels, so shadows do not shimmer as the camera moves.
+// casts into it), with room to spare: the box stays put while that part stays inside it and
+// fills enough of it, so a moving camera keeps the same light view for many frames (and shadows
+// do not shimmer); a new box starts on whole texels.
 // While the light view stays put, the casters that stood still are drawn once into a depth of
 // their own; a frame then copies that back where the moving casters were and draws them where they
 // are (a copy of the whole depth when it held something else), and a frame
@@ -65,14 +67,24 @@ class ShadowMap {
     GLuint texture = 0;
     GLuint framebuffer = 0;
   };
+  // The light's view, in the light's rotated space.
+  struct Box {
+    int size = 0;  // of the map it was fitted for; 0: none yet
+    Matrix4x4 rotation;
+    float x0 = 0, y0 = 0, extent = 0;
+    float z0 = 0, z1 = 0;
+  };
   static void MakeTarget(Target& target, int size);
+  // Keeps box_ when it still holds the view's part between `lo` and `hi`, else fits a new one.
+  void FitBox(const Matrix4x4& rotation, Vector3 lo, Vector3 hi);
   // Draws `list` into `target`'s depth, cleared first or not.
   void Draw(const Target& target, const Casters& list, bool clear, const GlProgram& depth);
 
   int size_ = 0;
-  Target main_;    // what the lit pass samples
-  Target still_;   // only the casters that stood still, for stillViewProjection_
+  Target main_;   // what the lit pass samples
+  Target still_;  // only the casters that stood still, for stillViewProjection_
   GLuint hardSampler_ = 0;
+  Box box_;
   Matrix4x4 viewProjection_;
   float worldTexel_ = 0;
 

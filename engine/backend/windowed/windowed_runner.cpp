@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,14 @@ constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) counts as t
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// CPU time of the whole process (a software renderer's threads included), which a loaded machine
+// sways less than the time a frame takes.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // One windowed run, from the open window to the closing report.
@@ -87,7 +96,10 @@ class WindowedRun {
   }
 
   bool StartRenderer() {
-    renderer_ = std::make_unique<FrameRenderer>();
+    // A screenshot reads its frame from a target of its own; every other run draws into the window.
+    RenderSettings settings;
+    settings.intoWindow = !screenshot_;
+    renderer_ = std::make_unique<FrameRenderer>(settings);
     if (!renderer_->ok()) session_.Complain("the renderer did not start: %s", renderer_->error().c_str());
     return renderer_->ok();
   }
@@ -124,6 +136,7 @@ class WindowedRun {
   void RunFrames() {
     const long long limit = FrameLimit();
     double last = Seconds();
+    const double cpuStart = ProcessCpuSeconds();
     while ((limit == 0 || ran_ < limit) && !world_->quitRequested()) {
       const double start = Seconds();
       if (!PollEvents()) return;
@@ -149,6 +162,7 @@ class WindowedRun {
       ++ran_;
       if (!offscreen_) WaitOutFrame(start);
     }
+    cpuMs_ = (ProcessCpuSeconds() - cpuStart) * 1000.0;
   }
 
   // The window's events since the last frame; false once it was closed.
@@ -205,6 +219,8 @@ class WindowedRun {
                    s.count, pixelWidth_, pixelHeight_, window_->renderer().c_str(), s.p50, s.p95, s.max,
                    renderer_->meshDrawCalls());
       session_.Say("presented (swap included): p50 %.2f ms, p95 %.2f ms, max %.2f ms", shown.p50, shown.p95, shown.max);
+      session_.Say("CPU time of the process's threads: %.2f ms a frame",
+                   ran_ > 0 ? cpuMs_ / static_cast<double>(ran_) : 0.0);
     }
     if (!offscreen_) {
       session_.Say("windowed run of %lld frames (%.2f s of game time) on %s", ran_, world_->time().time,
@@ -224,6 +240,7 @@ class WindowedRun {
   SdlInputTranslator translator_;
   int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
   long long ran_ = 0;
+  double cpuMs_ = 0;                 // of the frames run
   std::vector<double> frameMs_;      // the frame drawn
   std::vector<double> presentedMs_;  // the same frames, shown in the window
 };

@@ -73,12 +73,15 @@ WorldPass::WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& bat
 WorldPass::~WorldPass() { glDeleteTextures(1, &particleTexture_); }
 
 void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-                     const std::function<void(const Camera&)>& afterCamera,
+                     const std::function<void()>& clearTarget, const std::function<void(const Camera&)>& afterCamera,
                      const std::function<bool(const Camera*)>& covered) {
   drawCalls_ = 0;
   particles_.Update(scene.particles, gameTime);
   const std::vector<Camera*> cameras = Camera::allCameras();
-  if (cameras.empty()) return;
+  if (cameras.empty()) {
+    if (clearTarget) clearTarget();
+    return;
+  }
 
   // The cameras from `first` on are drawn; the view of `first` itself too unless its own canvases
   // cover it.
@@ -107,6 +110,7 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     shadowed = true;
   }
+  if (clearTarget) clearTarget();
   for (size_t i = first; i < cameras.size(); ++i) {
     const Camera* camera = cameras[i];
     if (i != first || firstViewShown) {
@@ -124,7 +128,7 @@ void WorldPass::Draw(const SceneContents& scene, float gameTime, int width, int 
 }
 
 InstanceBatch::Texturing WorldPass::UseLit(const Camera& camera, const SceneContents& scene, const WorldLook& look,
-                                          bool shadowed) {
+                                           bool shadowed) {
   const Light* sun = scene.sun;
   const int mode = !shadowed ? 0 : (sun->shadows() == LightShadows::Soft ? 2 : 1);
   const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
@@ -190,7 +194,8 @@ void WorldPass::AddUnlit(const Translucent& t, const Camera& camera, const Scene
       for (int i = 0; i < n; ++i) {
         points[static_cast<size_t>(i)].position = r.WorldPosition(i);
         if (i > 0) {
-          total += Vector3::Distance(points[static_cast<size_t>(i - 1)].position, points[static_cast<size_t>(i)].position);
+          total +=
+              Vector3::Distance(points[static_cast<size_t>(i - 1)].position, points[static_cast<size_t>(i)].position);
           along[static_cast<size_t>(i)] = total;
         }
       }
@@ -233,14 +238,14 @@ void WorldPass::AddUnlit(const Translucent& t, const Camera& camera, const Scene
       for (const ParticleVisuals::Drawn& p : scratch_) {
         const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         const Color c{1, 1, 1, p.alpha};
-        batch_.AddQuad(BatchVertex::Make(p.position - r - u, {0, 0}, c), BatchVertex::Make(p.position - r + u, {0, 1}, c),
-                       BatchVertex::Make(p.position + r + u, {1, 1}, c), BatchVertex::Make(p.position + r - u, {1, 0}, c),
-                       particleTexture_);
+        batch_.AddQuad(BatchVertex::Make(p.position - r - u, {0, 0}, c),
+                       BatchVertex::Make(p.position - r + u, {0, 1}, c),
+                       BatchVertex::Make(p.position + r + u, {1, 1}, c),
+                       BatchVertex::Make(p.position + r - u, {1, 0}, c), particleTexture_);
       }
       break;
     }
-    case Translucent::Kind::Mesh:
-      break;
+    case Translucent::Kind::Mesh: break;
   }
 }
 
@@ -267,11 +272,8 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClearFlags::Nothing:
-      break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
   }
 
   const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
@@ -309,15 +311,18 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
 
   for (size_t i = 0; i < scene.sprites.size(); ++i) {
     const SpriteRenderer& r = *scene.sprites[i];
-    if (r.sprite() && Seen(camera, frustum, r)) later.push_back({Translucent::Kind::Sprite, i, r.sortingOrder(), depthOf(r.bounds().center)});
+    if (r.sprite() && Seen(camera, frustum, r))
+      later.push_back({Translucent::Kind::Sprite, i, r.sortingOrder(), depthOf(r.bounds().center)});
   }
   for (size_t i = 0; i < scene.lines.size(); ++i) {
     const LineRenderer& r = *scene.lines[i];
-    if (r.positionCount() > 1 && Seen(camera, frustum, r)) later.push_back({Translucent::Kind::Line, i, r.sortingOrder(), depthOf(r.bounds().center)});
+    if (r.positionCount() > 1 && Seen(camera, frustum, r))
+      later.push_back({Translucent::Kind::Line, i, r.sortingOrder(), depthOf(r.bounds().center)});
   }
   for (size_t i = 0; i < scene.trails.size(); ++i) {
     const TrailRenderer& r = *scene.trails[i];
-    if (r.positionCount() > 0 && Seen(camera, frustum, r)) later.push_back({Translucent::Kind::Trail, i, r.sortingOrder(), depthOf(r.bounds().center)});
+    if (r.positionCount() > 0 && Seen(camera, frustum, r))
+      later.push_back({Translucent::Kind::Trail, i, r.sortingOrder(), depthOf(r.bounds().center)});
   }
   for (size_t i = 0; i < scene.particles.size(); ++i) {
     const ParticleSystem& ps = *scene.particles[i];

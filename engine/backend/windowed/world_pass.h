@@ -46,8 +46,10 @@ class WorldPass {
   WorldPass(TextureCache& textures, MeshCache& meshes, VertexBatch& batch, ShadowMap& shadows, Programs programs);
   ~WorldPass();
 
+  // `clearTarget` (when given) is called once the shadow map is drawn, before the first view:
+  // a software rasteriser then clears the target in the same pass as the views, not in one of its own.
   void Draw(const SceneContents& scene, float gameTime, int width, int height, const WorldLook& look,
-            const std::function<void(const Camera&)>& afterCamera = {},
+            const std::function<void()>& clearTarget = {}, const std::function<void(const Camera&)>& afterCamera = {},
             const std::function<bool(const Camera*)>& covered = {});
   // Mesh draw calls of the last Draw, shadow pass included.
   int drawCalls() const { return drawCalls_; }

@@ -45,10 +45,17 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
   return q.normalized();
 }
 
+// AngleAxis(+0, a unit axis) is exactly the identity; most turns are about one axis (headings,
+// the HUD's arrow), so the other two skip their sine and cosine. The products stay as they
+// were: multiplying by the identity can still change the sign of a zero.
+Quaternion AxisTurn(float angleDeg, Vector3 axis) {
+  return angleDeg == 0.0f && !std::signbit(angleDeg) ? Quaternion::identity() : Quaternion::AngleAxis(angleDeg, axis);
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-  return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+  return AxisTurn(y, Vector3::up()) * AxisTurn(x, Vector3::right()) * AxisTurn(z, Vector3::forward());
 }
 
 Vector3 Quaternion::eulerAngles() const {

@@ -47,12 +47,23 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
     lossyScale_ = localScale_;
   }
+  inverseKept_ = false;
   clean_ = true;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   EnsureClean();
   return worldMatrix_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  // Setting a child's world position converts through this: a parent that stays put inverts once.
+  EnsureClean();
+  if (!inverseKept_) {
+    worldInverse_ = worldMatrix_.inverse();
+    inverseKept_ = true;
+  }
+  return worldInverse_;
 }
 
 Vector3 Transform::position() const {

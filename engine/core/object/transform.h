@@ -53,7 +53,7 @@ class Transform : public Component {
   void SetUp(Vector3 u) { SetRotation(Quaternion::FromToRotation(Vector3::up(), u)); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;  // kept, like the world values, until they change
 
   // Points get position, rotation and scale; directions rotation only; vectors rotation and scale.
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -138,6 +138,8 @@ class Transform : public Component {
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 lossyScale_;
+  mutable bool inverseKept_ = false;  // worldInverse_ is worldMatrix_'s inverse
+  mutable Matrix4x4 worldInverse_;
 };
 
 }  // namespace engine

@@ -10,7 +10,15 @@ namespace engine {
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return active_.get(); }
 
-Camera* CameraBrain::outputCamera() const { return GetComponent<Camera>(); }
+Camera* CameraBrain::outputCamera() const {
+  const uint64_t components = gameObject()->componentsVersion();
+  if (!cameraFound_ || components != cameraFoundAt_) {
+    camera_ = GetComponent<Camera>();
+    cameraFoundAt_ = components;
+    cameraFound_ = true;
+  }
+  return camera_.get();
+}
 
 void CameraBrain::ManualUpdate() {
   Camera* camera = outputCamera();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/object/behaviour.h"
 #include "engine/core/object/ref.h"
 
@@ -24,6 +26,10 @@ class CameraBrain : public Behaviour {
 
  private:
   Ref<VirtualCamera> active_;
+  // The camera found on the object, looked up again only when its components changed.
+  mutable Ref<Camera> camera_;
+  mutable uint64_t cameraFoundAt_ = 0;
+  mutable bool cameraFound_ = false;
 };
 
 }  // namespace engine

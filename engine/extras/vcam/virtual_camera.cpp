@@ -16,6 +16,15 @@ float DampFactor(float damping, float dt) {
 }
 }  // namespace
 
+float VirtualCamera::Damp::For(float dampingNow, float deltaTimeNow) {
+  if (dampingNow != damping || deltaTimeNow != deltaTime) {
+    damping = dampingNow;
+    deltaTime = deltaTimeNow;
+    factor = DampFactor(dampingNow, deltaTimeNow);
+  }
+  return factor;
+}
+
 void VirtualCamera::SetPriority(int priority) {
   if (priority == priority_) return;
   priority_ = priority;
@@ -52,8 +61,8 @@ void VirtualCamera::UpdatePose(float deltaTime, bool continuing) {
   Quaternion rotation;
   WantedPose(position, rotation);
   if (continuing) {
-    position = Vector3::LerpUnclamped(transform()->position(), position, DampFactor(positionDamping_, deltaTime));
-    rotation = Quaternion::Slerp(transform()->rotation(), rotation, DampFactor(rotationDamping_, deltaTime));
+    position = Vector3::LerpUnclamped(transform()->position(), position, positionDamp_.For(positionDamping_, deltaTime));
+    rotation = Quaternion::Slerp(transform()->rotation(), rotation, rotationDamp_.For(rotationDamping_, deltaTime));
   }
   transform()->SetPositionAndRotation(position, rotation);
 }

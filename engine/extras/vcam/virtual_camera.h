@@ -78,6 +78,15 @@ class VirtualCamera : public Behaviour {
   float rotationDamping_ = 0.0f;
   LensSettings lens_;
   uint64_t activationSequence_ = 0;
+
+  // The damping factor last worked out (an exp) for a damping and frame time; frames are
+  // mostly the same length, so it is mostly reused.
+  struct Damp {
+    float damping = -1, deltaTime = -1, factor = 1;
+    float For(float damping, float deltaTime);
+  };
+  Damp positionDamp_;
+  Damp rotationDamp_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/api/application.h"
 #include "engine/core/math/mathf.h"
@@ -28,20 +29,63 @@ float Camera::aspect() const {
   return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
+namespace {
+// Bit for bit: -0 and NaN are told apart, so a kept matrix is the one these values give.
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+}  // namespace
+
+bool Camera::Same(const ProjectionKey& a, const ProjectionKey& b) {
+  return a.orthographic == b.orthographic && SameBits(a.fieldOfView, b.fieldOfView) &&
+         SameBits(a.orthographicSize, b.orthographicSize) && SameBits(a.near, b.near) && SameBits(a.far, b.far) &&
+         SameBits(a.aspect, b.aspect);
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
+  const ProjectionKey key{orthographic_, fieldOfView_, orthographicSize_, near_, far_, aspect()};
+  if (projectionKept_ && Same(key, projectionKey_)) return projection_;
   if (orthographic_) {
     const float h = orthographicSize_;
-    const float w = h * aspect();
-    return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
+    const float w = h * key.aspect;
+    projection_ = Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
+  } else {
+    projection_ = Matrix4x4::Perspective(fieldOfView_, key.aspect, near_, far_);
   }
-  return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+  projectionKey_ = key;
+  projectionKept_ = true;
+  ++matricesMade_;
+  return projection_;
+}
+
+bool Camera::PoseIsKept() const {
+  const Transform* t = transform();
+  const PoseKey key{t->GetInstanceID(), t->worldVersion()};
+  if (key.transform == poseKey_.transform && key.version == poseKey_.version) return true;
+  cameraToWorld_ = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+  worldToCamera_ = cameraToWorld_.inverse();
+  poseKey_ = key;
+  ++matricesMade_;
+  return false;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
-  return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one());
+  PoseIsKept();
+  return cameraToWorld_;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  PoseIsKept();
+  return worldToCamera_;
+}
+
+const Frustum& Camera::frustum() const {
+  (void)projectionMatrix();  // brings both kept matrices up to date
+  PoseIsKept();
+  if (frustumMadeAt_ != matricesMade_) {
+    frustum_ = Frustum::FromMatrix(projection_ * worldToCamera_);
+    frustumMadeAt_ = matricesMade_;
+  }
+  return frustum_;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math/color.h"
@@ -8,6 +9,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/object/behaviour.h"
 #include "engine/core/object/layers.h"
+#include "engine/render/visibility/frustum.h"
 
 namespace engine {
 
@@ -62,9 +64,13 @@ class Camera : public Behaviour {
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
+  // Kept once worked out: each is worked out again only when the transform's world pose, or
+  // what the projection is made of (the aspect included), changed since the last call.
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 cameraToWorldMatrix() const;
+  // The view volume in world space (projection x world-to-camera), kept like the matrices.
+  const Frustum& frustum() const;
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -97,6 +103,27 @@ class Camera : public Behaviour {
   LayerMask cullingMask_ = LayerMask::Everything();
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 0.0f};
+
+  // What the kept matrices were worked out from.
+  struct ProjectionKey {
+    bool orthographic = false;
+    float fieldOfView = 0, orthographicSize = 0, near = 0, far = 0, aspect = 0;
+  };
+  struct PoseKey {
+    int64_t transform = -1;  // the transform's instance id: a replaced transform counts as moved
+    uint64_t version = 0;
+  };
+  static bool Same(const ProjectionKey& a, const ProjectionKey& b);
+  bool PoseIsKept() const;
+  mutable bool projectionKept_ = false;
+  mutable ProjectionKey projectionKey_;
+  mutable Matrix4x4 projection_;
+  mutable PoseKey poseKey_;
+  mutable Matrix4x4 cameraToWorld_;
+  mutable Matrix4x4 worldToCamera_;
+  mutable uint64_t matricesMade_ = 0;     // grows each time a kept matrix is worked out again
+  mutable uint64_t frustumMadeAt_ = 0;    // matricesMade_ when frustum_ was worked out
+  mutable Frustum frustum_;
 };
 
 }  // namespace engine

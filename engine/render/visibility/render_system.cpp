@@ -58,7 +58,7 @@ void RenderSystem::ForEachView(Sink&& sink) const {
   for (const Ref<Camera>& ref : cameras_) {
     Camera* camera = ref.get();
     if (!camera || !camera->isActiveAndEnabled() || camera->cullingMask().value == 0) continue;
-    sink(View{Frustum::FromMatrix(camera->projectionMatrix() * camera->worldToCameraMatrix()), camera->cullingMask()});
+    sink(View{camera->frustum(), camera->cullingMask()});
   }
 }
 

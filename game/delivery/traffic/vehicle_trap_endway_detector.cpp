@@ -22,6 +22,7 @@ void VehicleTrapEndwayDetector::_DetectTrap(Collider* col) {
   TrapHit* marker = col->GetComponent<TrapHit>();
   if (!marker || ContainsMarker(trafficBars, marker) || !IsBarrierName(marker->gameObject()->name())) return;
   trafficBars.emplace_back(marker);
+  MarkerTaken();
 }
 
 }  // namespace game

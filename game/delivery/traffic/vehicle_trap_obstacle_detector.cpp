@@ -9,7 +9,9 @@ void VehicleTrapObstacleDetector::_DetectTrap(Collider* col) {
   TrapHit* marker = col->GetComponent<TrapHit>();
   if (!marker) return;
   TrapHitList& list = marker->gameObject()->CompareTag(kVehicleTrapTag) ? vehicleTrapList : trapHitList;
-  if (!ContainsMarker(list, marker)) list.emplace_back(marker);
+  if (ContainsMarker(list, marker)) return;
+  list.emplace_back(marker);
+  MarkerTaken();
 }
 
 void VehicleTrapObstacleDetector::ForgetMarker(const TrapHit* marker) {

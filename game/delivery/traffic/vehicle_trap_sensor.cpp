@@ -12,11 +12,17 @@ void VehicleTrapSensor::OnEnable() {
   ForgetAll();
   VehicleTrapsManager* spawner = VehicleTrapsManager::Instance();
   if (spawner) spawner->AddSensor(this);
+  sweeper_ = spawner;
   if (!spawner || !spawner->isActiveAndEnabled()) StartCoroutine(CleanUpEachFrame());
 }
 
 void VehicleTrapSensor::OnDisable() {
   if (VehicleTrapsManager* spawner = VehicleTrapsManager::Instance()) spawner->RemoveSensor(this);
+  sweeper_ = nullptr;
+}
+
+void VehicleTrapSensor::MarkerTaken() {
+  if (VehicleTrapsManager* spawner = sweeper_.get()) spawner->MarkerTaken();
 }
 
 void VehicleTrapSensor::OnTriggerExit(Collider* other) {

@@ -5,6 +5,7 @@
 namespace game {
 
 class VehicleTrap;
+class VehicleTrapsManager;
 
 // What a traffic car's two marker sensors (the side obstacle detectors and the road-end detector)
 // share: they collect hazard markers (TrapHit) while a collider stays in their trigger, skipping
@@ -28,12 +29,16 @@ class VehicleTrapSensor : public Behaviour {
 
   // One of the car's own colliders.
   bool IsOwnCollider(const Collider* collider) const;
+  // Called after a marker is added: the spawner's sweep then looks at the lists again.
+  void MarkerTaken();
   virtual void _DetectTrap(Collider* col) = 0;
   virtual void ForgetMarker(const TrapHit* marker) = 0;
   virtual void ForgetAll() = 0;
 
  private:
   Coroutine CleanUpEachFrame();
+
+  Ref<VehicleTrapsManager> sweeper_;  // the spawner that sweeps this sensor, while enabled
 };
 
 }  // namespace game

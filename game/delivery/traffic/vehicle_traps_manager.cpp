@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world/world.h"
 #include "game/delivery/road/map.h"
 #include "game/delivery/traffic/vehicle_trap_sensor.h"
 #include "game/delivery/run/delivery_map_manager.h"
@@ -135,6 +136,13 @@ void VehicleTrapsManager::RemoveSensor(const VehicleTrapSensor* sensor) {
 Coroutine VehicleTrapsManager::SweepSensorsEachFrame() {
   for (;;) {
     co_await WaitForEndOfFrame{};
+    // An entry is gone only once its object was deactivated or destroyed, and each of those
+    // moves the tree on; otherwise the lists hold what the last sweep left, but new markers.
+    const uint64_t tree = World::current()->treeVersion();
+    if (swept_ && !markerTaken_ && tree == sweptTree_) continue;
+    swept_ = true;
+    markerTaken_ = false;
+    sweptTree_ = tree;
     for (size_t i = 0; i < sensors_.size(); ++i) {
       if (sensors_[i]) sensors_[i]->ForgetGoneMarkers();
     }

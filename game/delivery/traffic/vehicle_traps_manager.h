@@ -77,6 +77,8 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   // after each frame's rendering.
   void AddSensor(VehicleTrapSensor* sensor);
   void RemoveSensor(const VehicleTrapSensor* sensor);
+  // A sensor took in a marker: the next sweep looks at every sensor's lists.
+  void MarkerTaken() { markerTaken_ = true; }
 
  protected:
   void OnEnable() override;
@@ -101,6 +103,11 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
 
   bool warnedNoTemplate_ = false;
   std::vector<Ref<VehicleTrapSensor>> sensors_;
+  // What the last sweep saw: a sweep is due only after a marker was taken in (it may have come
+  // in gone) or the object tree moved on (a marker's object deactivated or destroyed).
+  bool markerTaken_ = true;
+  bool swept_ = false;
+  uint64_t sweptTree_ = 0;
 };
 
 }  // namespace game

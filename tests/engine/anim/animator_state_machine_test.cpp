@@ -81,6 +81,19 @@ TEST_F(AnimatorStateMachineTest, ParameterChangesSelectStates) {
   }
 }
 
+// Set by the hash of its name, a bool is the one set by its name.
+TEST_F(AnimatorStateMachineTest, ABoolSetByItsNamesHashIsTheOneNamed) {
+  static_assert(Animator::StringToHash("Move") == Animator::StringToHash(std::string_view("Move")));
+  tw.Step();
+  animator->SetBool(Animator::StringToHash("Move"), true);
+  EXPECT_TRUE(animator->GetBool("Move"));
+  tw.Step();
+  EXPECT_EQ(State(), "Walk");
+  animator->SetBool(Animator::StringToHash("Move"), false);
+  EXPECT_FALSE(animator->GetBool("Move"));
+  EXPECT_EQ(tw.log().Count(LogLevel::Warning), 0);
+}
+
 TEST_F(AnimatorStateMachineTest, TriggerWaitsForATransitionThatUsesItAndIsConsumedOnce) {
   tw.Step();
   animator->SetTrigger("Hit");  // only Walk reacts to it
@@ -181,6 +194,8 @@ TEST_F(AnimatorStateMachineTest, MissingOrMistypedNamesWarnAndChangeNothing) {
       {[](Animator& a) { a.SetFloat("Move", 1); }, "'Move' is a bool"},
       {[](Animator& a) { a.SetBool("Speed", true); }, "'Speed' is a float"},
       {[](Animator& a) { a.Play("Flying"); }, "state 'Flying' could not be found"},
+      {[](Animator& a) { a.SetBool(Animator::StringToHash("Nope"), true); }, "does not exist"},
+      {[](Animator& a) { a.SetBool(Animator::StringToHash("Speed"), true); }, "'Speed' is a float"},
   };
   tw.Step();
   for (const auto& row : rows) {

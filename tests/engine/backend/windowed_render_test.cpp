@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -11,9 +13,12 @@
 
 #include "engine/backend/windowed/demo_scene.h"
 #include "engine/backend/windowed/frame_renderer.h"
+#include "engine/backend/windowed/gl_program.h"
 #include "engine/backend/windowed/gl_window.h"
 #include "engine/backend/windowed/mesh_cache.h"
 #include "engine/backend/windowed/png_file.h"
+#include "engine/backend/windowed/scene_collector.h"
+#include "engine/backend/windowed/shader_sources.h"
 #include "engine/backend/windowed/shadow_map.h"
 #include "engine/core/object/game_object.h"
 #include "engine/render/camera/camera.h"
@@ -90,6 +95,36 @@ TEST_F(WindowedRenderTest, DemoSceneShowsTheBoxAndGroundInTheirMaterialColours) 
   }
 }
 
+// A run that draws straight into the window's back buffer shows the frame a screenshot reads.
+TEST_F(WindowedRenderTest, AFrameDrawnIntoTheWindowIsTheOffScreenFrame) {
+  TestWorld tw;
+  const WindowSettings window;  // the harness window's size
+  tw->screen().width = window.width;
+  tw->screen().height = window.height;
+  LoadDemoScene(tw.world());
+  tw.Step(3);
+  const RgbaImage offScreen = Render(tw);
+  RenderSettings settings;
+  settings.intoWindow = true;
+  FrameRenderer intoWindow(settings);
+  ASSERT_TRUE(intoWindow.ok()) << intoWindow.error();
+  intoWindow.Render(tw.world());
+  const RgbaImage shown{intoWindow.width(), intoWindow.height(), intoWindow.ReadPixels()};
+  ASSERT_EQ(shown.width, offScreen.width);
+  ASSERT_EQ(shown.height, offScreen.height);
+  // The window's colour format may round a channel a step or two apart from the target's.
+  int largestGap = 0;
+  size_t differ = 0;
+  for (size_t i = 0; i < shown.pixels.size(); i += 4) {
+    int gap = 0;
+    for (size_t c = 0; c < 3; ++c) gap = std::max(gap, std::abs(shown.pixels[i + c] - offScreen.pixels[i + c]));
+    largestGap = std::max(largestGap, gap);
+    differ += gap > 0;
+  }
+  EXPECT_LE(largestGap, 8);
+  EXPECT_LT(differ, shown.pixels.size() / 4 / 1000) << "at most one pixel in a thousand differs at all";
+}
+
 // Every primitive is a mesh of its own; equal small ones share one GPU copy, so they draw as
 // instances of one vertex array.
 TEST_F(WindowedRenderTest, EqualMeshesShareOneCopyUntilOneIsEdited) {
@@ -113,7 +148,8 @@ TEST_F(WindowedRenderTest, EqualMeshesShareOneCopyUntilOneIsEdited) {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Vector3> vertices(6000);
     std::vector<int> triangles;
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    for (size_t i = 0; i < vertices.size(); ++i)
+      vertices[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
     for (int i = 0; i + 2 < 6000; i += 3) triangles.insert(triangles.end(), {i, i + 1, i + 2});
     mesh->SetVertices(vertices);
     mesh->SetTriangles(triangles);
@@ -164,26 +200,37 @@ TEST(ShadowMapSizeTest, FollowsTheViewsLongerSideWithinItsBounds) {
   }
 }
 
-// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it,
-// whether it stood still before (its depth is drawn again) or was moving already (drawn over a copy
-// of the casters that stand still), and the casters that stand still keep theirs.
-TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
-  TestWorld tw;
+// A 200x200 screen over a square ground, seen from 12 above at `pitch` degrees, under a sun
+// casting hard shadows at full strength.
+struct ShadowScene {
+  Camera* camera;
+  Light* light;
+};
+ShadowScene MakeShadowScene(TestWorld& tw, float pitch, Vector3 sunAngles, float groundSize) {
   tw->screen().width = 200;
   tw->screen().height = 200;
   GameObject* cameraObject = GameObject::Create("Camera");
   Camera* camera = cameraObject->AddComponent<Camera>();
   cameraObject->transform()->SetPosition({0, 12, 0});
-  cameraObject->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  cameraObject->transform()->SetRotation(Quaternion::Euler(pitch, 0, 0));
   GameObject* sun = GameObject::Create("Sun");
   auto* light = sun->AddComponent<Light>();
   light->SetType(LightType::Directional);
   light->SetShadows(LightShadows::Hard);
   light->SetShadowStrength(1);
-  sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  sun->transform()->SetRotation(Quaternion::Euler(sunAngles.x, sunAngles.y, sunAngles.z));
   GameObject* ground = Primitives::CreateObject(PrimitiveType::Cube, "Ground");
-  ground->transform()->SetLocalScale({20, 0.2f, 20});
+  ground->transform()->SetLocalScale({groundSize, 0.2f, groundSize});
   ground->transform()->SetPosition({0, -0.1f, 0});
+  return {camera, light};
+}
+
+// The shadow map keeps its depth while nothing in it moves; a moved caster's shadow moves with it,
+// whether it stood still before (its depth is drawn again) or was moving already (drawn over a copy
+// of the casters that stand still), and the casters that stand still keep theirs.
+TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
+  TestWorld tw;
+  Camera* camera = MakeShadowScene(tw, 90, {90, 0, 0}, 20).camera;
   GameObject* box = Primitives::CreateObject(PrimitiveType::Cube, "Box");
   box->transform()->SetPosition({-2.5f, 3, 0});
   GameObject* still = Primitives::CreateObject(PrimitiveType::Cube, "Still");
@@ -220,6 +267,62 @@ TEST_F(WindowedRenderTest, AShadowFollowsItsCasterAcrossFrames) {
   image = Render(tw);
   EXPECT_FALSE(shaded(image, under)) << "a caster that stood still and moved away leaves no shadow";
   EXPECT_TRUE(shaded(image, right));
+}
+
+// The light's view is a box with room around what the camera sees: it stays put while the
+// camera moves a little (the casters that stand still keep their depth), and moves with it once
+// the view leaves the box or the light turns.
+TEST_F(WindowedRenderTest, TheLightViewStaysPutWhileTheCameraMovesInsideItsBox) {
+  TestWorld tw;
+  const ShadowScene made = MakeShadowScene(tw, 60, {50, 30, 0}, 200);
+  Camera* camera = made.camera;
+  Light* light = made.light;
+  Transform* cameraObject = camera->transform();
+  Transform* sun = light->transform();
+  Primitives::CreateObject(PrimitiveType::Cube, "Box")->transform()->SetPosition({0, 1, 5});
+  tw.Step(1);
+
+  ShadowMap shadows(512);
+  MeshCache meshes;
+  const GlProgram depth(kDepthVertexShader, kDepthFragmentShader);
+  ASSERT_TRUE(depth.valid()) << depth.error();
+  SceneContents scene;
+  CollectScene(tw.world(), scene);
+  const auto render = [&] {
+    shadows.Render(*light, *camera, 40.0f, scene.meshes, meshes, depth);
+    return shadows.lightViewProjection();
+  };
+  Matrix4x4 before = render();
+  struct Step {
+    const char* what;
+    Vector3 cameraAt;
+    Vector3 sunAngles;
+    bool kept;
+  };
+  const Step steps[] = {
+      {"the same frame again", {0, 12, 0}, {50, 30, 0}, true},
+      {"the camera a little aside", {0.3f, 12, 0.2f}, {50, 30, 0}, true},
+      {"a little further", {0.6f, 12, 0.4f}, {50, 30, 0}, true},
+      {"the camera far away", {80, 12, 0}, {50, 30, 0}, false},
+      {"the light turned", {80, 12, 0}, {55, 30, 0}, false},
+  };
+  for (const Step& step : steps) {
+    cameraObject->SetPosition(step.cameraAt);
+    sun->SetRotation(Quaternion::Euler(step.sunAngles.x, step.sunAngles.y, step.sunAngles.z));
+    const Matrix4x4 after = render();
+    EXPECT_EQ(std::memcmp(before.m, after.m, sizeof(after.m)) == 0, step.kept) << step.what;
+    // Whatever the box, the view's part nearer than the shadow distance is in it.
+    for (float z : {camera->nearClipPlane(), 40.0f}) {
+      for (float x : {0.0f, 1.0f}) {
+        for (float y : {0.0f, 1.0f}) {
+          const Vector3 p = after.MultiplyPoint(camera->ViewportToWorldPoint({x, y, z}));
+          EXPECT_TRUE(std::abs(p.x) <= 1 && std::abs(p.y) <= 1 && std::abs(p.z) <= 1)
+              << step.what << " corner " << x << "," << y << "," << z;
+        }
+      }
+    }
+    before = after;
+  }
 }
 
 // A green label over an empty (black) screen, aligned and faded in several ways.
@@ -287,7 +390,8 @@ TEST_P(LabelRenderTest, GlyphPixelsFallInsideTheLabelsRectangle) {
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelRenderTest,
                          ::testing::Values(LabelCase{"UpperLeft", TextAnchor::UpperLeft, 1.0f, 0.06f, 0.88f},
                                            LabelCase{"MiddleCenter", TextAnchor::MiddleCenter, 1.0f, 0.5f, 0.5f},
-                                           LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f, 0.12f}),
+                                           LabelCase{"LowerRightHalfFaded", TextAnchor::LowerRight, 0.5f, 0.94f,
+                                                     0.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A label's layout is kept between frames; a changed text, colour or place shows at once.

@@ -176,5 +176,21 @@ TEST(VirtualCameraTest, ABrainOnlyTakesVirtualCamerasOnLayersItsCameraSees) {
   EXPECT_EQ(rig.Driving(), 0);
 }
 
+// The brain keeps the camera it found: a camera destroyed, or one added later, is still what
+// it drives from the next frame.
+TEST(VirtualCameraTest, ABrainFollowsItsObjectsCameraThroughComponentChanges) {
+  Rig rig;
+  rig.Add(10);
+  EXPECT_EQ(rig.Driving(), 0);
+  Object::DestroyImmediate(rig.camera);
+  rig.tw.Step();
+  EXPECT_EQ(rig.brain->outputCamera(), nullptr);
+  rig.camera = rig.brain->gameObject()->AddComponent<Camera>();
+  EXPECT_EQ(rig.brain->outputCamera(), rig.camera);
+  rig.vcams[0]->transform()->SetPosition({0, 3, 0});
+  rig.tw.Step();
+  EXPECT_TRUE(Near(rig.camera->transform()->position(), {0, 3, 0}));
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -124,5 +124,74 @@ TEST(CameraTest, MatricesFollowTheCoreConventions) {
   EXPECT_EQ(w.camera->projectionMatrix(), Matrix4x4::Ortho(-10, 10, -5, 5, 0.3f, 1000));
 }
 
+// The matrices are kept between calls: after each kind of change they must equal the ones built
+// from the camera's values as they are now.
+struct KeptMatrixCase {
+  const char* label;
+  void (*change)(CameraWorld& w, Transform* parent);
+};
+
+void PrintTo(const KeptMatrixCase& c, std::ostream* os) { *os << c.label; }
+
+const KeptMatrixCase kKeptMatrixCases[] = {
+    {"nothing", [](CameraWorld&, Transform*) {}},
+    {"move the camera", [](CameraWorld& w, Transform*) { w.camera->transform()->SetPosition({7, -1, 2}); }},
+    {"turn the camera", [](CameraWorld& w, Transform*) { w.camera->transform()->Rotate({0, 30, 5}); }},
+    {"move the parent", [](CameraWorld&, Transform* parent) { parent->SetLocalPosition({-4, 0, 9}); }},
+    {"turn the parent", [](CameraWorld&, Transform* parent) { parent->SetLocalEulerAngles({0, 0, 45}); }},
+    {"reparent", [](CameraWorld& w, Transform*) { w.camera->transform()->SetParent(nullptr, false); }},
+    {"field of view", [](CameraWorld& w, Transform*) { w.camera->SetFieldOfView(35); }},
+    {"clip planes", [](CameraWorld& w, Transform*) {
+       w.camera->SetNearClipPlane(1);
+       w.camera->SetFarClipPlane(80);
+     }},
+    {"orthographic", [](CameraWorld& w, Transform*) { w.camera->SetOrthographic(true); }},
+    {"orthographic size", [](CameraWorld& w, Transform*) {
+       w.camera->SetOrthographic(true);
+       (void)w.camera->projectionMatrix();
+       w.camera->SetOrthographicSize(12);
+     }},
+    {"display resized", [](CameraWorld& w, Transform*) { w.tw->screen().width = 300; }},
+    {"aspect set", [](CameraWorld& w, Transform*) { w.camera->SetAspect(0.5f); }},
+    {"viewport rect", [](CameraWorld& w, Transform*) { w.camera->SetRect({0, 0, 0.5f, 1}); }},
+};
+
+class CameraKeptMatrixTest : public ::testing::TestWithParam<KeptMatrixCase> {};
+
+TEST_P(CameraKeptMatrixTest, EqualsTheMatricesBuiltNow) {
+  CameraWorld w;
+  Transform* parent = GameObject::Create("Rig")->transform();
+  parent->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 40, 0));
+  Transform* t = w.camera->transform();
+  t->SetParent(parent, false);
+  t->SetLocalPositionAndRotation({0, 1, -5}, Quaternion::Euler(15, 0, 0));
+  // Worked out and kept before the change.
+  (void)w.camera->projectionMatrix();
+  (void)w.camera->worldToCameraMatrix();
+  (void)w.camera->frustum();
+
+  GetParam().change(w, parent);
+
+  const Matrix4x4 cameraToWorld = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+  EXPECT_EQ(w.camera->cameraToWorldMatrix(), cameraToWorld);
+  EXPECT_EQ(w.camera->worldToCameraMatrix(), cameraToWorld.inverse());
+  const float aspect = w.camera->aspect();
+  const Matrix4x4 projection =
+      w.camera->orthographic()
+          ? Matrix4x4::Ortho(-w.camera->orthographicSize() * aspect, w.camera->orthographicSize() * aspect,
+                             -w.camera->orthographicSize(), w.camera->orthographicSize(), w.camera->nearClipPlane(),
+                             w.camera->farClipPlane())
+          : Matrix4x4::Perspective(w.camera->fieldOfView(), aspect, w.camera->nearClipPlane(), w.camera->farClipPlane());
+  EXPECT_EQ(w.camera->projectionMatrix(), projection);
+  const Frustum frustum = Frustum::FromMatrix(projection * cameraToWorld.inverse());
+  for (size_t i = 0; i < frustum.planes.size(); ++i) {
+    const Vector4 got = w.camera->frustum().planes[i];
+    const Vector4 want = frustum.planes[i];
+    EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z && got.w == want.w) << "plane " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CameraKeptMatrixTest, ::testing::ValuesIn(kKeptMatrixCases));
+
 }  // namespace
 }  // namespace engine::testing

@@ -36,7 +36,7 @@ void RoadPassDuckTrap::_GetMovePoints() {
 }
 
 void RoadPassDuckTrap::_SetAnimations() {
-  if (animator) animator->SetBool(kMoveParameter, move);
+  if (animator) animator->SetBool(kMoveHash, move);
 }
 
 void RoadPassDuckTrap::_TimeCount() {

@@ -28,6 +28,7 @@ class RoadPassDuckTrap : public Behaviour {
   bool defaultSet = false;
 
   static constexpr const char* kMoveParameter = "Move";
+  static constexpr int kMoveHash = Animator::StringToHash(kMoveParameter);
 
   // Placement, as the pedestrian's: walking from the first way point with no wait.
   void _Default();

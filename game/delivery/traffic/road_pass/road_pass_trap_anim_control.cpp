@@ -18,7 +18,7 @@ void RoadPassTrapAnimControl::_Default() {
 }
 
 void RoadPassTrapAnimControl::_SetAnimations() {
-  if (animator && roadPassTrap) animator->SetBool(kMoveParameter, roadPassTrap->move);
+  if (animator && roadPassTrap) animator->SetBool(kMoveHash, roadPassTrap->move);
 }
 
 void RoadPassTrapAnimControl::_SetRagdoll(bool active) { SetRagdoll(animator.get(), rigidbodies, active); }

@@ -25,6 +25,7 @@ class RoadPassTrapAnimControl : public Behaviour {
   bool defaultSet = false;  // ragdoll reset pending
 
   static constexpr const char* kMoveParameter = "Move";
+  static constexpr int kMoveHash = Animator::StringToHash(kMoveParameter);
   static constexpr float kPush = 2.5f;
 
   // On: the animator is disabled and every bone falls under gravity with a solid collider. Off:

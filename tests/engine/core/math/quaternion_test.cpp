@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "tests/engine/core/math/math_test_support.h"
 
@@ -77,6 +78,21 @@ TEST(QuaternionTest, EulerIsYawTimesPitchTimesRoll) {
                                 Quaternion::AngleAxis(e.z, Vector3::forward());
     EXPECT_TRUE(SameRotation(Quaternion::Euler(e), expected));
     EXPECT_TRUE(SameRotation(Quaternion::Euler(e.x, e.y, e.z), expected));
+  }
+}
+
+// Turns about one or two axes take a shorter way; the result must keep every bit, signs of
+// zero included, since transforms compare rotations bit for bit.
+TEST(QuaternionTest, EulerAboutSomeAxesKeepsTheBitsOfTheFullProduct) {
+  const Vector3 angles[] = {{0, 37.5f, 0},  {0, -120, 0}, {0, 180, 0},    {0, -180, 0}, {0, 0, 90},
+                            {0, 0, -33},    {12, 0, 0},   {-0.0f, 45, 0}, {0, 45, -0.0f}, {0, -0.0f, 0},
+                            {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {20, 0, -70}, {0, 1e-30f, 0}};
+  for (const Vector3 e : angles) {
+    const Quaternion expected = Quaternion::AngleAxis(e.y, Vector3::up()) *
+                                Quaternion::AngleAxis(e.x, Vector3::right()) *
+                                Quaternion::AngleAxis(e.z, Vector3::forward());
+    const Quaternion got = Quaternion::Euler(e);
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof(Quaternion)), 0) << e.x << " " << e.y << " " << e.z;
   }
 }
 

@@ -35,6 +35,9 @@ void ExpectSame(const Transform* t, const char* what, const char* who) {
   const Uncached want = WorkOut(t);
   const Matrix4x4 got = t->localToWorldMatrix();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], want.matrix.m[i]) << what << ": " << who << " matrix element " << i;
+  const Matrix4x4 inverse = t->worldToLocalMatrix();
+  const Matrix4x4 wantInverse = want.matrix.inverse();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(inverse.m[i], wantInverse.m[i]) << what << ": " << who << " inverse element " << i;
   ExpectBits(t->position(), want.position, what, who, "position");
   ExpectBits(t->lossyScale(), want.scale, what, who, "scale");
   const Quaternion q = t->rotation();

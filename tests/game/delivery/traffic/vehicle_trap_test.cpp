@@ -269,6 +269,43 @@ TEST_F(VehicleTrapTest, GoneMarkersAreDroppedAfterTheFrameWithOrWithoutASpawner)
   }
 }
 
+// The spawner sweeps only after the tree moved on or a sensor took a marker in: each way a
+// marker can come to be gone is still dropped after its frame.
+TEST_F(VehicleTrapTest, TheSpawnersSweepDropsAMarkerHoweverItWentGone) {
+  struct Case {
+    const char* what;
+    void (*makeGone)(VehicleTrap* car, TrapHit* marker, engine::testing::TestWorld& tw);
+  };
+  const Case cases[] = {
+      {"deactivated", [](VehicleTrap*, TrapHit* m, engine::testing::TestWorld&) { m->gameObject()->SetActive(false); }},
+      {"its parent deactivated", [](VehicleTrap*, TrapHit* m, engine::testing::TestWorld&) { m->transform()->parent()->gameObject()->SetActive(false); }},
+      {"destroyed", [](VehicleTrap*, TrapHit* m, engine::testing::TestWorld&) { Object::DestroyImmediate(m->gameObject()); }},
+      {"destroyed at the end of the frame", [](VehicleTrap*, TrapHit* m, engine::testing::TestWorld&) { Object::Destroy(m->gameObject()); }},
+      {"taken in already gone, frames after it went", [](VehicleTrap* car, TrapHit* m, engine::testing::TestWorld& tw) {
+         RemoveMarker(car->rightObstacleDetect->trapHitList, m);
+         m->transform()->parent()->gameObject()->SetActive(false);
+         tw.Step(3);
+         car->rightObstacleDetect->OnTriggerStay(m->GetComponent<Collider>());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VehicleTrap* car = Place(roads.straightNorth);
+    TrapHit* kept = Marker();
+    TrapHit* gone = Marker();
+    gone->transform()->SetParent(GameObject::Create("Holder")->transform());
+    gone->gameObject()->AddComponent<BoxCollider>();
+    car->rightObstacleDetect->trapHitList = {kept, gone};
+    tw.Step(2);  // swept with both alive
+    ASSERT_EQ(car->rightObstacleDetect->trapHitList.size(), 2u);
+    c.makeGone(car, gone, tw);
+    tw.Step(2);
+    ASSERT_EQ(car->rightObstacleDetect->trapHitList.size(), 1u);
+    EXPECT_EQ(car->rightObstacleDetect->trapHitList.front().get(), kept);
+    Object::DestroyImmediate(car->gameObject());
+  }
+}
+
 TEST_F(VehicleTrapTest, TheStopLineSensorStopsACarBeforeARedLineOnly) {
   StopLine stop = AddStopLine({0, 0, 6}, 0, true);
   VehicleTrap* car = Place(roads.straightNorth);
