@@ -37,11 +37,12 @@ struct ObjectModel {
   static Scene& CreationTarget(SceneManager& scenes) { return scenes.CreationTarget(); }
 
   // --- World
-  static uint64_t NextCreationSeq(World& world) {
-    ++world.treeVersion_;
+  // For a component made on `owner`, or (none) for an object being made.
+  static uint64_t NextCreationSeq(World& world, GameObject* owner = nullptr) {
+    world.NoteTreeChange(owner);
     return ++world.creationSeq_;
   }
-  static void NoteTreeChange(World& world) { ++world.treeVersion_; }
+  static void NoteTreeChange(World& world, GameObject& changed) { world.NoteTreeChange(&changed); }
   static void NoteVisibilityListener(World& world) { ++world.visibilityListenersAdded_; }
   static void NoteComponentChange(World& world) { ++world.componentChanges_; }
   static void NoteLayerChange(World& world) { ++world.layerChanges_; }

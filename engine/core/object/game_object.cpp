@@ -54,7 +54,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
-  detail::ObjectModel::NoteTreeChange(*World::current());
+  detail::ObjectModel::NoteTreeChange(*World::current(), *this);
   detail::ObjectModel::RefreshLifecycle(*World::current(), *this);
 }
 
@@ -72,7 +72,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   World* world = World::current();
-  c->creationSeq_ = detail::ObjectModel::NextCreationSeq(*world);
+  c->creationSeq_ = detail::ObjectModel::NextCreationSeq(*world, this);
   components_.push_back(std::move(component));
   ++componentsVersion_;
   detail::ObjectModel::NoteComponentChange(*world);
@@ -89,7 +89,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
   replacement->gameObject_ = this;
-  replacement->creationSeq_ = detail::ObjectModel::NextCreationSeq(*World::current());
+  replacement->creationSeq_ = detail::ObjectModel::NextCreationSeq(*World::current(), this);
   replacement->SetLocalPosition(old->localPosition());
   replacement->SetLocalRotation(old->localRotation());
   replacement->SetLocalScale(old->localScale());

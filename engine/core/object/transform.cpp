@@ -139,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  detail::ObjectModel::NoteTreeChange(*World::current(), *go);  // where it leaves
 
   std::unique_ptr<GameObject> owned;
   if (GameObject* old = go->parent_) {
@@ -177,7 +178,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
   }
   hasChanged_ = true;
-  detail::ObjectModel::NoteTreeChange(*World::current());
+  detail::ObjectModel::NoteTreeChange(*World::current(), *go);  // where it arrives
   detail::ObjectModel::RefreshLifecycle(*World::current(), *go);
 }
 
@@ -233,7 +234,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(owned));
-  detail::ObjectModel::NoteTreeChange(*World::current());
+  detail::ObjectModel::NoteTreeChange(*World::current(), *go);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -26,6 +26,7 @@ World::World(WorldConfig config)
 
 World::~World() {
   MakeCurrent();
+  treeListeners_.clear();  // the objects below go without telling anyone
   // Objects go first (their components may still talk to the systems), without callbacks.
   scenes_.reset();
   staging_.reset();
@@ -241,7 +242,7 @@ void World::RefreshBehaviour(Behaviour& b) {
   bool shouldBeEnabled = active && b.enabled_ && !go->isBeingDestroyed();
   if (shouldBeEnabled && !b.enabledState_) {
     b.enabledState_ = true;
-    ++treeVersion_;
+    NoteTreeChange(go);
     if (b.started_) {
       AddToUpdateList(b);
     } else if (!b.startQueued_) {
@@ -251,7 +252,7 @@ void World::RefreshBehaviour(Behaviour& b) {
     b.OnEnable();
   } else if (!shouldBeEnabled && b.enabledState_) {
     b.enabledState_ = false;
-    ++treeVersion_;
+    NoteTreeChange(go);
     RemoveFromUpdateList(b);
     b.OnDisable();
   }
@@ -324,9 +325,11 @@ void World::Quit() {
 
 void World::QueueDestroy(Object* object, float delay) {
   if (!object || !registry_.IsAlive(object->handle())) return;
+  GameObject* changed = nullptr;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyed_ || (go->destroyQueued_ && delay <= 0)) return;
     if (delay <= 0) go->destroyQueued_ = true;
+    changed = go;
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (c->destroyed_ || (c->destroyQueued_ && delay <= 0)) return;
     if (dynamic_cast<Transform*>(c) == c->gameObject()->transform()) {
@@ -335,9 +338,10 @@ void World::QueueDestroy(Object* object, float delay) {
       return;
     }
     if (delay <= 0) c->destroyQueued_ = true;
+    changed = c->gameObject();
   }
   pendingDestroys_.push_back({object->handle(), object, time_.time + std::max(0.0f, delay)});
-  ++treeVersion_;  // a queued destruction hides the object from the walks at once
+  NoteTreeChange(changed);  // a queued destruction hides the object from the walks at once
 }
 
 void World::ProcessDestroys() {
@@ -414,6 +418,7 @@ void World::DestroyNow(Object* object) {
   ++treeVersion_;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyed_) return;
+    TellTreeListeners(*go);
     DestroyTreeCallbacks(*go);
     if (!registry_.IsAlive(go->handle())) return;
     InvalidateTree(*go);
@@ -428,6 +433,7 @@ void World::DestroyNow(Object* object) {
       Debug::LogError("Destroying the transform of '" + owner->name() + "' is not allowed; destroy the game object instead");
       return;
     }
+    if (owner) TellTreeListeners(*owner);
     DestroyComponentCallbacks(*c);
     c->ReleaseHandle();
     if (owner) {

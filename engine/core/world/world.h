@@ -86,6 +86,12 @@ class World {
   // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
   // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
   uint64_t treeVersion() const { return treeVersion_; }
+  // Told the object at each of those changes (an object's component made or switched, the object
+  // activated, moved, reordered or destroyed; a move is told before and after it), so that a
+  // system mirroring a part of the tree (the UI's canvases) looks again only where it changed.
+  // An object being made has no parent yet and is not told.
+  using TreeListener = std::function<void(GameObject& changed)>;
+  void AddTreeListener(TreeListener listener) { treeListeners_.push_back(std::move(listener)); }
   // Grows each time a component is added to, removed from or replaced on any object, and when an
   // object goes with its components: a system that keeps lists of components trusts them without
   // a look at their objects while this stands.
@@ -144,6 +150,13 @@ class World {
     int order;
     std::function<void()> run;
   };
+  void NoteTreeChange(GameObject* changed) {
+    ++treeVersion_;
+    if (changed) TellTreeListeners(*changed);
+  }
+  void TellTreeListeners(GameObject& changed) {
+    for (const TreeListener& listener : treeListeners_) listener(changed);
+  }
   void RunHooks(FrameSlot slot);
   void InsertHook(Hook hook);
   void RunStarts();
@@ -183,6 +196,7 @@ class World {
   std::vector<WorldSystem*> systemOrder_;
   std::vector<Hook> hooks_;
   std::vector<Hook> pendingHooks_;
+  std::vector<TreeListener> treeListeners_;
   int runningHooks_ = 0;
 
   // Started, enabled behaviours by (order, seq), one list per per-frame call (FixedUpdate, Update,

@@ -67,6 +67,7 @@ class Canvas : public Behaviour {
 
   float scaleFactor_ = 1.0f;
   CanvasSystem* system_ = nullptr;  // the World's, from Awake on: the walks up ask it
+  bool layoutDue_ = true;  // kept by the system: the tree changed at or under it since its last layout
 };
 
 }  // namespace engine

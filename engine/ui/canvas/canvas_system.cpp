@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/api/application.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/world/world.h"
 #include "engine/ui/canvas/canvas.h"
@@ -37,63 +38,141 @@ void CanvasSystem::SyncTree(GameObject& go) {
   }
 }
 
+namespace {
+bool AtOrBelow(const GameObject* go, const GameObject* ancestor) {
+  for (; go; go = go->parent()) {
+    if (go == ancestor) return true;
+  }
+  return false;
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+}  // namespace
+
 CanvasSystem::CanvasSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kCanvasLayout, [this] { Refresh(); });
   world.AddHook(frame_order::kCanvasDraw, [this] { Refresh(); });
+  world.AddTreeListener([this](GameObject& changed) { TreeChanged(changed); });
+}
+
+void CanvasSystem::TreeChanged(GameObject& changed) {
+  // Few canvases and shallow ones: walking up from each beats a look at every object's
+  // components up the changed object's chain.
+  for (const Entry& e : canvases_) {
+    Canvas* c = e.canvas.get();
+    if (!c) continue;
+    if (AtOrBelow(e.object, &changed)) {
+      c->layoutDue_ = true;
+      anyDue_ = true;
+      ForgetRoots();
+    } else if (AtOrBelow(&changed, e.object)) {
+      c->layoutDue_ = true;
+      anyDue_ = true;
+      ++drawVersion_;
+    }
+  }
+}
+
+void CanvasSystem::ForgetRoots() {
+  rootsKnown_ = false;
+  headsKnown_ = false;
+  ++rootsVersion_;
+  ++drawVersion_;
 }
 
 void CanvasSystem::Register(Canvas& canvas) {
   for (const Entry& e : canvases_) {
     if (e.canvas.get() == &canvas) return;
   }
-  canvases_.push_back({Ref<Canvas>(&canvas), ++nextSeq_});
-  rootsKnown_ = false;
+  canvases_.push_back({Ref<Canvas>(&canvas), canvas.gameObject(), ++nextSeq_});
+  canvas.layoutDue_ = true;
+  anyDue_ = true;
+  ForgetRoots();
 }
 
 void CanvasSystem::Unregister(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Entry& e) { return !e.canvas || e.canvas.get() == &canvas; });
-  rootsKnown_ = false;
+  ForgetRoots();
 }
 
 void CanvasSystem::KnowRoots() const {
-  const uint64_t tree = world_.treeVersion();
-  if (rootsKnown_ && rootsTree_ == tree) return;
+  if (rootsKnown_) return;
   for (Entry& e : canvases_) {
     Canvas* c = e.canvas.get();
-    e.root = c && c->isRootCanvas();
+    const bool root = c && c->isRootCanvas();
+    if (root && !e.root) {
+      c->layoutDue_ = true;
+      anyDue_ = true;
+    }
+    e.root = root;
     e.scaler = c ? c->GetComponent<CanvasScaler>() : nullptr;
   }
-  rootsTree_ = tree;
   rootsKnown_ = true;
 }
 
+// `listed`: the root's scaler and rectangle are as listed (no layout changed the roots meanwhile).
+void CanvasSystem::SizeRoot(Root& root, bool listed, Vector2 screen, uint64_t since) {
+  Canvas& canvas = *root.canvas;
+  const CanvasScaler* scaler = listed ? root.scaler : canvas.GetComponent<CanvasScaler>();
+  const float scale = canvas.ScaleFrom(scaler);
+  const RectTransform* rt = listed ? root.rect : canvas.rectTransform();
+  if (!rt) return;
+  if (root.sized && root.screen == screen && root.scale == scale && root.pose == rt->worldVersion() && rt->changedAt() <= since) {
+    return;
+  }
+  Ref<Canvas> alive(&canvas);
+  canvas.SizeAsRoot(scaler);
+  if (!alive || !(rt = canvas.rectTransform())) return;
+  root.sized = true;
+  root.screen = screen;
+  root.scale = scale;
+  root.pose = rt->worldVersion();
+}
+
 void CanvasSystem::Refresh() {
-  std::vector<Head> nested;
-  std::vector<Head>& order = refreshing_ ? nested : refreshOrder_;
-  LayoutRebuilder::Scratch nestedLayout;
-  LayoutRebuilder::Scratch& layout = refreshing_ ? nestedLayout : layout_;
+  std::vector<Root> nested;
   const bool outer = !refreshing_;
+  std::vector<Root>& order = outer ? roots_ : nested;
+  LayoutRebuilder::Scratch nestedLayout;
+  LayoutRebuilder::Scratch& layout = outer ? layout_ : nestedLayout;
   refreshing_ = true;
   // Changes made from here on (the layout's own, a screen resize below) carry a later epoch
   // than `since` and are seen again by the next refresh; a layout that settled makes none.
-  const uint64_t tree = world_.treeVersion();
-  const bool treeChanged = !refreshedOnce_ || tree != seenTree_;
-  refreshedOnce_ = true;
-  seenTree_ = tree;
   const uint64_t since = seenEpoch_;
   seenEpoch_ = world_.AdvanceLayoutEpoch();
   SortHeads();
-  order.clear();
-  for (const Entry* e : heads_) order.push_back({e->canvas.get(), e->root, e->scaler});
+  // A nested canvas's change is its root's.
+  for (size_t i = 0; anyDue_ && i < canvases_.size(); ++i) {
+    const Entry& e = canvases_[i];
+    Canvas* c = e.root ? nullptr : e.canvas.get();
+    if (c && c->layoutDue_) {
+      c->layoutDue_ = false;
+      c->rootCanvas()->layoutDue_ = true;
+    }
+  }
+  anyDue_ = false;
+  // The outer refresh keeps its list, and what each root was sized for, while the heads hold.
+  if (!outer || rootsListed_ != headsVersion_) {
+    order.clear();
+    for (const Entry* e : heads_) {
+      if (e->root) order.push_back({e->canvas.get(), e->scaler, e->canvas->rectTransform()});
+    }
+    if (outer) rootsListed_ = headsVersion_;
+  }
+  const Vector2 screen = ScreenSize();
+  const uint64_t roots = rootsVersion_;
   for (size_t i = 0; i < order.size(); ++i) {
     Canvas* canvas = order[i].canvas;
-    // A change of the tree meanwhile (a layout opening a canvas) may have changed the roots.
-    if (!(world_.treeVersion() == tree ? order[i].root : canvas->isRootCanvas())) continue;
+    // A layout opening or closing a canvas meanwhile may have changed the roots.
+    const bool same = rootsVersion_ == roots;
+    if (!same && !canvas->isRootCanvas()) continue;
     Ref<Canvas> alive(canvas);
-    canvas->SizeAsRoot(world_.treeVersion() == tree ? order[i].scaler : canvas->GetComponent<CanvasScaler>());
+    SizeRoot(order[i], same, screen, since);
     if (!alive) continue;
-    const RectTransform* root = canvas->rectTransform();
-    if (!treeChanged && (!root || root->changedAt() <= since)) continue;
+    const RectTransform* root = rootsVersion_ == roots ? order[i].rect : canvas->rectTransform();
+    const bool due = canvas->layoutDue_;
+    canvas->layoutDue_ = false;
+    if (!due && (!root || root->changedAt() <= since)) continue;
     SyncTree(*canvas->gameObject());
     if (!alive) continue;
     LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform(), layout);
@@ -109,20 +188,31 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
 
 void CanvasSystem::SortHeads() const {
   KnowRoots();
+  // A sorting order and an override are plain fields: a look at each is all a steady frame does.
+  for (size_t i = 0; headsKnown_ && i < canvases_.size(); ++i) {
+    const Entry& e = canvases_[i];
+    headsKnown_ = e.canvas && e.sortingOrder == e.canvas->sortingOrder && e.overrideSorting == e.canvas->overrideSorting;
+  }
+  if (headsKnown_) return;
+  std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
   heads_.clear();
-  for (const Entry& e : canvases_) {
+  for (Entry& e : canvases_) {
     const Canvas* c = e.canvas.get();
-    if (c && c->isActiveAndEnabled() && (c->overrideSorting || e.root)) heads_.push_back(&e);
+    if (!c) continue;
+    e.sortingOrder = c->sortingOrder;
+    e.overrideSorting = c->overrideSorting;
+    if (c->isActiveAndEnabled() && (c->overrideSorting || e.root)) heads_.push_back(&e);
   }
   // A head's place is its own sorting order. Every entry's sequence number differs, so this
-  // order is total: equal sorting orders keep the order the canvases came in. Sorted only when
-  // the order changed: mostly it has not.
+  // order is total: equal sorting orders keep the order the canvases came in.
   auto before = [](const Entry* a, const Entry* b) {
     int oa = a->canvas->sortingOrder;
     int ob = b->canvas->sortingOrder;
     return oa != ob ? oa < ob : a->seq < b->seq;
   };
   if (!std::is_sorted(heads_.begin(), heads_.end(), before)) std::sort(heads_.begin(), heads_.end(), before);
+  headsKnown_ = true;
+  ++headsVersion_;
 }
 
 void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) const {
@@ -142,7 +232,7 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
   // The list depends on the tree (activity, order, the components' states) and on which
   // canvases head an order and at what place (a head's own sorting order); a sorting order or an
   // override is a plain field.
-  bool same = drawnValid_ && drawnTree_ == world_.treeVersion() && drawnHeads_.size() == drawHeads_.size();
+  bool same = drawnValid_ && drawnVersion_ == drawVersion_ && drawnHeads_.size() == drawHeads_.size();
   for (size_t i = 0; same && i < drawHeads_.size(); ++i) {
     same = drawnHeads_[i].first == drawHeads_[i] && drawnHeads_[i].second == drawHeads_[i]->sortingOrder;
   }
@@ -152,7 +242,7 @@ void CanvasSystem::GraphicsInDrawOrder(std::vector<DrawnGraphic>& out) const {
     drawn_.clear();
     int depth = 0;
     for (Canvas* head : drawHeads_) Collect(*head->gameObject(), *head, head->sortingOrder, depth, drawn_);
-    drawnTree_ = world_.treeVersion();
+    drawnVersion_ = drawVersion_;
     drawnValid_ = true;
   }
   out = drawn_;

@@ -34,7 +34,12 @@ void RectTransform::Sync() const {
   Transform* p = parent();
   Vector2 local(localPosition());
   Vector2 reference = AnchorReference();
-  // Exact comparison on purpose: syncedLocal_ is the value this class wrote.
+  // Exact comparisons on purpose: syncedLocal_ is the value this class wrote. As last synced
+  // (the common case: the UI syncs before every use), there is nothing to write.
+  if (synced_ && local.x == syncedLocal_.x && local.y == syncedLocal_.y && reference.x == syncedReference_.x &&
+      reference.y == syncedReference_.y && syncedParent_.get() == p) {
+    return;
+  }
   if (!synced_ || local.x != syncedLocal_.x || local.y != syncedLocal_.y) {
     // Written from outside. Under the same parent the write was made against the reference
     // measured last (the parent may have changed size since); under a new parent, against it.
