@@ -126,6 +126,7 @@ void PhysicsScene::Add(Collider& c) {
   c.proxy_ = p.get();
   attaching_.push_back(p->slot);
   colliders_.push_back(std::move(p));
+  watches_.emplace_back();
   structureDirty_ = true;
 }
 
@@ -136,6 +137,7 @@ void PhysicsScene::Remove(Collider& c) {
   Park(*p);
   c.proxy_ = nullptr;
   c.kept_ = p;
+  watches_[p->slot] = {};
   keptColliders_.push_back(std::move(colliders_[p->slot]));
   p->slot = keptColliders_.size() - 1;
   ++holes_;
@@ -146,6 +148,7 @@ void PhysicsScene::Discard(Collider& c) {
     contacts_.Forget(p->serial);
     DropFromBullet(*p);
     c.proxy_ = nullptr;
+    watches_[p->slot] = {};
     spareColliders_.push_back(std::move(colliders_[p->slot]));
     ++holes_;
   }
@@ -222,12 +225,15 @@ void PhysicsScene::CloseHoles() {
   // Only once half the slots are empty, so that each removal pays for its share once.
   if (holes_ == 0 || 2 * holes_ < colliders_.size()) return;
   size_t kept = 0;
-  for (auto& p : colliders_) {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    auto& p = colliders_[i];
     if (!p) continue;
     p->slot = kept;
+    watches_[kept] = watches_[i];
     colliders_[kept++] = std::move(p);
   }
   colliders_.resize(kept);
+  watches_.resize(kept);
   holes_ = 0;
   if (!attaching_.empty()) reattachAll_ = true;  // their slots moved
   attaching_.clear();
@@ -431,10 +437,12 @@ void PhysicsScene::DetectChanges() {
   componentEpoch_ = components;
   layerEpoch_ = layers;
   movedColliders_.clear();
-  for (auto& slot : colliders_) {
-    ColliderProxy* p = slot.get();
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    // Most colliders did not move: their watch says so without a look at the proxy.
+    const Watch& watch = watches_[i];
+    if (!fullSync_ && watch.transform && watch.transform->worldVersion() == watch.version) continue;
+    ColliderProxy* p = colliders_[i].get();
     if (!p) continue;
-    if (!fullSync_ && p->watched && p->watched->worldVersion() == p->checkedVersion) continue;
     const GameObject* go = p->go;
     const Transform* t = go->transform();
     if (t == p->watched && t->worldVersion() == p->checkedVersion) {
@@ -449,6 +457,7 @@ void PhysicsScene::DetectChanges() {
     const Vector3 scale = t->lossyScale();
     p->watched = t;
     p->checkedVersion = CurrentVersion(*t);
+    watches_[i] = {t, p->checkedVersion};
     if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
     // The layer was compared when layers last changed anywhere.

@@ -78,6 +78,9 @@ struct ColliderProxy {
   bool suspended = false;       // its pose is not finite: out of the simulation meanwhile
   bool warned = false;          // about its pose
   bool warnedMesh = false;      // about a triangle mesh on a dynamic body
+  // A static object that moved lately: its box is refreshed each step until it rests again.
+  bool restless = false;
+  uint64_t movedAt = 0;  // the step it last moved in
   ReceiverCache receivers;      // behaviours of its object
   ReceiverCache bodyReceivers;  // and of its body's object
 };
@@ -250,6 +253,14 @@ class PhysicsScene {
   // In registration order. A removed collider leaves an empty slot, so that removal costs the
   // same however many there are; the slots are closed up before a step once half are empty.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  // By slot: the transform each collider's change detection watches and its worldVersion() then
+  // (a copy of the proxy's), so that the walk over unmoved colliders reads this list alone. An
+  // empty slot or a new collider has none and gets the full look.
+  struct Watch {
+    const Transform* transform = nullptr;
+    uint64_t version = ~uint64_t{0};
+  };
+  std::vector<Watch> watches_;
   size_t holes_ = 0;
   void CloseHoles();
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
@@ -287,6 +298,19 @@ class PhysicsScene {
   bool fullSync_ = true;                       // this pass looked at every collider
   std::vector<ColliderProxy*> movedColliders_;  // their transform moved since the last pass
   bool anySuspended_ = false;                  // a collider waits for a finite pose
+  // Static objects that moved in the last kRestlessSteps steps. Bullet moves an object whose box
+  // is not refreshed for a step from its moving set to its resting one, and back when it moves
+  // again: for one that moves every few steps that costs more than a refresh of its unchanged box
+  // each step, and allocates. The serial tells a proxy reused for another collider.
+  struct Restless {
+    ColliderProxy* proxy;
+    uint64_t serial;
+  };
+  static constexpr uint64_t kRestlessSteps = 60;
+  std::vector<Restless> restless_;
+  uint64_t steps_ = 0;
+  void Stir(ColliderProxy& p);
+  void KeepRestlessMoving();
 
   std::array<uint32_t, 32> collides_;  // layer matrix rows
   Vector3 gravity_{0, -9.81f, 0};

@@ -47,6 +47,7 @@ TouchPoint PointOf(const btManifoldPoint& pt) {
 
 void PhysicsScene::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  ++steps_;
   CloseHoles();
   DetectChanges();
   SyncStructure();
@@ -102,8 +103,34 @@ void PhysicsScene::SyncPoses(float dt, bool stepping) {
     }
   }
   movedColliders_.clear();
+  if (stepping) KeepRestlessMoving();
   for (auto& b : bodies_) {
     if (b->body) SyncBody(*b, dt, stepping);
+  }
+}
+
+void PhysicsScene::Stir(ColliderProxy& p) {
+  p.movedAt = steps_;
+  if (p.restless) return;
+  p.restless = true;
+  restless_.push_back({&p, p.serial});
+}
+
+// Proxies are never freed while the scene lives (removed ones are kept or spare), so an entry's
+// pointer is safe to read; one that left the world, joined a body or rested long enough goes.
+void PhysicsScene::KeepRestlessMoving() {
+  for (size_t i = 0; i < restless_.size();) {
+    ColliderProxy& p = *restless_[i].proxy;
+    const bool same = p.serial == restless_[i].serial;
+    if (same && p.restless && p.object && p.inWorld && !p.parked && !p.body && !p.suspended &&
+        steps_ - p.movedAt <= kRestlessSteps) {
+      if (p.movedAt != steps_) dynamics_->updateSingleAabb(p.object.get());
+      ++i;
+      continue;
+    }
+    if (same) p.restless = false;
+    restless_[i] = restless_.back();
+    restless_.pop_back();
   }
 }
 
@@ -133,7 +160,10 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   }
   p.object->setWorldTransform(pose);
   // Objects of a body are active and refreshed by the step; static ones are not.
-  if (!p.body) dynamics_->updateSingleAabb(p.object.get());
+  if (!p.body) {
+    dynamics_->updateSingleAabb(p.object.get());
+    Stir(p);
+  }
 }
 
 void PhysicsScene::SyncBody(BodyProxy& b, float dt, bool stepping) {

@@ -317,6 +317,33 @@ TEST(ContactCallbacksTest, ATriggerBoxThatPartsFromABoxExitsInThatStep) {
   }
 }
 
+// A static trigger moved by script now and then, and left to rest between the moves (longer
+// than the pose sync keeps a recently moved object's box fresh): every move is heard at once.
+TEST(ContactCallbacksTest, AStaticTriggerMovedNowAndThenReportsEachMove) {
+  StepWorld w;
+  GameObject* body = MakeBox("body", {0, 0, 0});
+  AddBody(body, true);
+  GameObject* gate = MakeBox("gate", {-3, 0, 0}, Vector3::one(), true);
+  auto* log = gate->AddComponent<ContactRecorder>();
+  auto moveTo = [&](float x, int rest) {
+    gate->transform()->SetPosition({x, 0, 0});
+    w.Steps(1);
+    const std::string seen = log->Summary();
+    w.Steps(rest);
+    return seen;
+  };
+  // Every third step towards the body, then resting on it, then away, then back.
+  EXPECT_EQ(moveTo(-2.25f, 2), "");
+  EXPECT_EQ(moveTo(-1.5f, 2), "");
+  EXPECT_EQ(moveTo(-0.75f, 2), "TriggerEnter");
+  EXPECT_EQ(moveTo(0, 200), "TriggerEnter TriggerStay+");
+  EXPECT_EQ(moveTo(10, 200), "TriggerEnter TriggerStay+ TriggerExit");
+  EXPECT_EQ(moveTo(0.5f, 1), "TriggerEnter TriggerStay+ TriggerExit TriggerEnter");
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.8f, 5, 0}, {0, -1, 0}, hit, 10, LayerMask::Everything(), QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.collider()->gameObject(), gate);
+}
+
 TEST(ContactCallbacksTest, ACallbackMayDestroyTheOtherSide) {
   StepWorld w;
   auto* shredder = MakeBox("shredder", {0, 0, 0}, Vector3::one(), true)->AddComponent<Shredder>();
