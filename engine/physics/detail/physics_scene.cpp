@@ -205,7 +205,14 @@ void PhysicsScene::Rejoin(btCollisionObject& object) {
 }
 
 std::unique_ptr<ColliderProxy> PhysicsScene::NewColliderProxy() {
-  if (spareColliders_.empty()) return std::make_unique<ColliderProxy>();
+  if (spareColliders_.empty()) {
+    // A reused proxy keeps its caches' room; a new one gets room for a few listeners.
+    constexpr size_t kListeners = 4;
+    auto p = std::make_unique<ColliderProxy>();
+    p->receivers.Reserve(kListeners);
+    p->bodyReceivers.Reserve(kListeners);
+    return p;
+  }
   std::unique_ptr<ColliderProxy> p = std::move(spareColliders_.back());
   spareColliders_.pop_back();
   std::vector<const GameObject*> chain = std::move(p->chain);

@@ -21,6 +21,9 @@ class ReceiverCache {
   size_t Collect(const GameObject* go, uint64_t epoch, Behaviour** first, std::vector<Ref<Behaviour>>* out);
   // Looks up again at the next Collect, keeping the storage.
   void Forget() { object_ = nullptr; }
+  // Room for `count` behaviours, made while the collider is attached so that the first contact
+  // it hears allocates nothing.
+  void Reserve(size_t count) { behaviours_.reserve(count); }
 
  private:
   void Check(const GameObject* go);
