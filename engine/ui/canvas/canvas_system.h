@@ -81,7 +81,7 @@ class CanvasSystem : public WorldSystem {
     const CanvasScaler* scaler;
     const RectTransform* rect;  // a new transform on its object lists the roots again
     bool sized = false;
-    Vector2 screen;
+    Vector2 screen{};
     float scale = 0;
     uint64_t pose = 0;
   };
