@@ -18,14 +18,17 @@ play: build
 	bash scripts/play.sh $(BUILD)/app/kerbsprint $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 bench: build
 	$(BUILD)/bench/ks_bench
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer. LeakSanitizer's own
+# thread-stopping tracer has crashed once at a test's exit (after the test passed) while the
+# machine was loaded, so a failed test runs once more; a real leak or error fails both times.
 asan:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKS_SANITIZE=ON -DKS_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKS_SANITIZE=ON -DKS_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug" \
+	  CTEST_FLAGS="--repeat until-pass:2"
 
 clean:
 	rm -rf build build-asan
