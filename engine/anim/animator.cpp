@@ -53,6 +53,7 @@ void Animator::OnEnable() {
 void Animator::OnDestroy() {
   pose_->Clear();
   behaviours_.reset();
+  spare_.reset();
 }
 
 void Animator::SetController(AnimatorControllerPtr controller) {
@@ -68,12 +69,9 @@ void Animator::Bind() {
   bound_ = true;
   pose_->Clear();
   parameters_.clear();
-  // The old table's storage is reused when no running callback holds it; its behaviours go now.
-  std::shared_ptr<BehaviourTable> spare;
-  if (behaviours_.use_count() == 1) {
-    spare = std::const_pointer_cast<BehaviourTable>(behaviours_);
-    for (auto& list : *spare) list.clear();
-  }
+  // The old table, with its behaviours, is kept for the next binding when no running callback
+  // holds it, so that a rebind (a vehicle reset after each crash) allocates nothing.
+  if (behaviours_.use_count() == 1) spare_ = std::const_pointer_cast<BehaviourTable>(behaviours_);
   behaviours_.reset();
   state_ = -1;
   normalizedTime_ = 0;
@@ -83,16 +81,30 @@ void Animator::Bind() {
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   state_ = controller_->defaultState();
-  // No table for a controller without state behaviours, so that rebinding one (a vehicle reset
-  // after each crash) allocates nothing.
+  // No table for a controller without state behaviours.
   const auto& states = controller_->states();
   if (std::all_of(states.begin(), states.end(), [](const auto& s) { return s.behaviours.empty(); })) return;
-  auto table = spare ? std::move(spare) : std::make_shared<BehaviourTable>();
+  auto table = spare_ ? std::move(spare_) : std::make_shared<BehaviourTable>();
+  spare_.reset();
   table->resize(states.size());
   for (size_t i = 0; i < states.size(); ++i) {
+    // A kept behaviour that nobody else holds is handed to its factory, which resets it to a new
+    // one's state (or makes a new one): each binding's behaviours start fresh.
+    BehaviourList& list = (*table)[i];
+    size_t n = 0;
     for (const auto& make : states[i].behaviours) {
-      if (auto b = make()) (*table)[i].push_back(std::move(b));
+      std::shared_ptr<StateMachineBehaviour> old;
+      if (n < list.size() && list[n].use_count() == 1) old = std::move(list[n]);
+      auto b = make(std::move(old));
+      if (!b) continue;
+      if (n < list.size()) {
+        list[n] = std::move(b);
+      } else {
+        list.push_back(std::move(b));
+      }
+      ++n;
     }
+    list.resize(n);
   }
   behaviours_ = std::move(table);
 }

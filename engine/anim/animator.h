@@ -134,6 +134,7 @@ class Animator : public Behaviour {
 
   std::vector<ParameterValue> parameters_;
   std::shared_ptr<const BehaviourTable> behaviours_;  // made on binding, shared by running callbacks
+  std::shared_ptr<BehaviourTable> spare_;  // the last binding's table, kept for the next one
   int state_ = -1;
   double normalizedTime_ = 0;  // double: it keeps counting through long loops
   bool entered_ = false;       // OnStateEnter ran for state_

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -76,7 +78,10 @@ struct AnimatorTransition {
 // named. It loops when its clip does. A state without a clip holds for one second of
 // normalized time (for exit times) and writes nothing.
 struct AnimatorState {
-  using BehaviourFactory = std::function<std::shared_ptr<StateMachineBehaviour>()>;
+  // Makes an animator's behaviour. `old`, when given, is one this factory made before that
+  // nobody else holds: the factory may reset it to a new one's state and return it instead.
+  using BehaviourFactory =
+      std::function<std::shared_ptr<StateMachineBehaviour>(std::shared_ptr<StateMachineBehaviour> old)>;
 
   std::string name;
   AnimationClipPtr clip;
@@ -86,10 +91,19 @@ struct AnimatorState {
   std::vector<BehaviourFactory> behaviours;
 
   AnimatorTransition& AddTransition(std::string destination);
-  // Each animator bound to the controller gets its own T, made from copies of `args`.
+  // Each animator bound to the controller gets its own T, made from copies of `args`; a rebind
+  // assigns a new T over the one it had, when T can be assigned, so that it allocates nothing.
   template <class T, class... A>
   AnimatorState& AddBehaviour(A... args) {
-    behaviours.push_back([=] { return std::make_shared<T>(args...); });
+    behaviours.push_back([=](std::shared_ptr<StateMachineBehaviour> old) -> std::shared_ptr<StateMachineBehaviour> {
+      if constexpr (std::is_copy_assignable_v<T> || std::is_move_assignable_v<T>) {
+        if (old && typeid(*old) == typeid(T)) {
+          *static_cast<T*>(old.get()) = T(args...);
+          return old;
+        }
+      }
+      return std::make_shared<T>(args...);
+    });
     return *this;
   }
 };

@@ -9,6 +9,8 @@ namespace engine {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kAnimators, [this] { Update(); });
+  // Room for a level's animators, so that one first switched on in play does not grow the list.
+  animators_.reserve(kReservedAnimators);
 }
 
 void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }

@@ -23,6 +23,7 @@ class AnimatorSystem : public WorldSystem {
   void Update();
 
   World& world_;
+  static constexpr size_t kReservedAnimators = 256;
   std::vector<Ref<Animator>> animators_;
 };
 

@@ -56,9 +56,16 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   return p ? p->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
+namespace {
+constexpr size_t kNonAllocHits = 16;
+}  // namespace
+
 int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& results, float maxDistance,
                              LayerMask layerMask, QueryTriggerInteraction triggers) {
   results.clear();
+  // A buffer's first use makes room for a few hits, so that a later ray meeting one more thing
+  // than any before it grows nothing in play.
+  if (results.capacity() < kNonAllocHits) results.reserve(kNonAllocHits);
   PhysicsWorld* p = Current();
   if (p) p->RaycastAll(origin, direction, maxDistance, layerMask, triggers, results);
   return static_cast<int>(results.size());

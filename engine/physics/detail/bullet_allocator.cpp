@@ -115,6 +115,34 @@ void BulletFree(void* p) {
 
 namespace {
 
+// Blocks kept ready for play, so that Bullet's arrays and objects reaching a
+// new peak in play (a first crash or fall: manifolds, collision algorithms, island and solver
+// arrays, pair-cache growth) take kept blocks instead of the heap: the small classes that every
+// contact and pair uses get many, the larger ones a few.
+size_t WarmCount(size_t sizeClass) {
+  if (sizeClass < 2) return 512;
+  if (sizeClass < 8) return 64;
+  if (sizeClass < 16) return 16;
+  return 8;
+}
+
+void WarmBlocks() {
+  if (t_blocks.closed) return;
+  void* made[512];
+  for (size_t c = 0; c < kClasses; ++c) {
+    const size_t want = WarmCount(c);
+    if (t_blocks.counts[c] >= want) continue;
+    const size_t size = PayloadSize(c);
+    size_t n = 0;
+    while (n < want) {
+      void* p = BulletAlloc(size, static_cast<int>(sizeof(Header)));
+      if (!p) break;
+      made[n++] = p;
+    }
+    for (size_t i = 0; i < n; ++i) BulletFree(made[i]);
+  }
+}
+
 bool Install() {
   btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
   return true;
@@ -127,5 +155,9 @@ const bool g_installed = Install();
 }  // namespace
 
 bool UseBulletAllocator() { return g_installed; }
+
+void WarmBulletBlocks() {
+  if (g_installed) WarmBlocks();
+}
 
 }  // namespace engine::detail

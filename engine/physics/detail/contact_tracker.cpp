@@ -65,6 +65,20 @@ uint32_t ContactTracker::NewRecord(const Found& f) {
   return index;
 }
 
+void ContactTracker::Reserve(size_t pairs) {
+  found_.reserve(pairs);
+  foundPoints_.reserve(pairs * 4);
+  sorted_.reserve(pairs);
+  pairs_.reserve(pairs);
+  nextPairs_.reserve(pairs);
+  records_.reserve(pairs);
+  freeRecords_.reserve(pairs);
+  events_.reserve(pairs);
+  points_.reserve(pairs * 4);
+  delivering_.reserve(pairs);
+  deliveringPoints_.reserve(pairs * 4);
+}
+
 void ContactTracker::Release(uint32_t record) {
   Record& r = records_[record];
   for (int i = 0; i < 2; ++i) {

@@ -68,6 +68,10 @@ PhysicsScene::PhysicsScene() {
   dispatcher_->setNearCallback(&PhysicsScene::NearCallback);
   emptyShape_ = std::make_unique<btEmptyShape>();
   collides_.fill(0xFFFFFFFFu);
+  // Room for a level's overlaps and pooled bodies, so that play does not grow them.
+  triggerOverlaps_.reserve(256);
+  spareBodyEntries_.reserve(64);
+  rayScratch_.reserve(64);
 }
 
 PhysicsScene::~PhysicsScene() {

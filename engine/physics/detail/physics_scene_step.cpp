@@ -6,6 +6,7 @@
 #include "engine/core/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/box_overlap.h"
+#include "engine/physics/detail/bullet_allocator.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/physics_scene.h"
 #include "engine/physics/detail/scene_helpers.h"
@@ -51,6 +52,7 @@ void PhysicsScene::Step(float dt) {
   CloseHoles();
   DetectChanges();
   SyncStructure();
+  if (steps_ == 1) WarmBulletBlocks();  // the level is built: keep blocks ready for play
   SyncPoses(dt, true);
   triggerOverlaps_.clear();
   dynamics_->stepSimulation(dt, 0, dt);

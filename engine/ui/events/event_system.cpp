@@ -101,6 +101,8 @@ void SendUp(GameObject* go, PointerEventData& data) {
 
 EventSystem::EventSystem(World& world) : world_(world) {
   world.AddHook(frame_order::kUiEvents, [this] { Process(); });
+  // Room for the graphics of a level's screens, so that a popup's first raycast grows nothing.
+  drawn_.reserve(kReservedGraphics);
 }
 
 EventSystem& EventSystem::current() { return World::current()->System<EventSystem>(); }
@@ -300,11 +302,24 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+  // The lists walked are kept between calls; a call reached from a handler uses its own.
+  std::vector<Ref<GameObject>> ownExits, ownChain;
+  const bool nested = enterExiting_;
+  std::vector<Ref<GameObject>>& exits = nested ? ownExits : exits_;
+  std::vector<Ref<GameObject>>& chain = nested ? ownChain : chain_;
+  struct Busy {
+    bool& flag;
+    bool was;
+    ~Busy() { flag = was; }
+  } busy{enterExiting_, nested};
+  enterExiting_ = true;
+
   GameObject* oldEnter = data.pointerEnter.get();
   if (!newEnter || !oldEnter) {
-    std::vector<Ref<GameObject>> hovered;
-    hovered.swap(data.hovered);
-    for (auto& ref : hovered) SendExit(ref.get(), data);
+    exits.clear();
+    exits.swap(data.hovered);
+    for (auto& ref : exits) SendExit(ref.get(), data);
+    exits.clear();
     if (!newEnter) {
       data.pointerEnter = nullptr;
       return;
@@ -313,7 +328,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
   if (oldEnter == newEnter) return;
   GameObject* common = CommonRoot(oldEnter, newEnter);
   if (oldEnter) {
-    std::vector<Ref<GameObject>> chain;
+    chain.clear();
     for (GameObject* t = oldEnter; t && t != common; t = t->parent()) chain.emplace_back(t);
     for (auto& ref : chain) {
       SendExit(ref.get(), data);
@@ -321,13 +336,14 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     }
   }
   data.pointerEnter = newEnter;
-  std::vector<Ref<GameObject>> chain;
+  chain.clear();
   for (GameObject* t = newEnter; t && t != common; t = t->parent()) chain.emplace_back(t);
   for (auto& ref : chain) {
     if (!ref) continue;
     SendEnter(ref.get(), data);
     data.hovered.push_back(ref);
   }
+  chain.clear();
 }
 
 void EventSystem::DropPointer(int pointerId) {

@@ -61,6 +61,11 @@ class EventSystem : public WorldSystem {
   // from inside a raycast (a raycast filter's) uses its own.
   mutable std::vector<DrawnGraphic> drawn_;
   mutable bool raycasting_ = false;
+  static constexpr size_t kReservedGraphics = 512;
+  // HandleEnterExit's lists, kept the same way.
+  std::vector<Ref<GameObject>> exits_;
+  std::vector<Ref<GameObject>> chain_;
+  bool enterExiting_ = false;
   std::vector<int> fingers_;
   std::vector<int> stale_;
 };

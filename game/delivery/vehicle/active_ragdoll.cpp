@@ -18,6 +18,11 @@ Coroutine RagdollAfterDelay() {
 }
 }  // namespace
 
+void ActiveRagdoll::Warm() {
+  Helpers::NewWaitForSeconds(kDelay);
+  Coroutine unstarted = RagdollAfterDelay();  // its frame goes back to the kept frames unrun
+}
+
 void ActiveRagdoll::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
   if (Player* player = animator.GetComponentInParent<Player>()) player->StartCoroutine(RagdollAfterDelay());
 }

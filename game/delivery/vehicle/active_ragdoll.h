@@ -12,6 +12,9 @@ class ActiveRagdoll : public StateMachineBehaviour {
   static constexpr float kDelay = 0.25f;
 
   void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo) override;
+  // Makes ahead of the first crash what its delayed fall needs, so that the crash allocates
+  // nothing: the shared wait and a coroutine frame of the fall's size, kept for reuse.
+  static void Warm();
 };
 
 }  // namespace game

@@ -20,4 +20,9 @@ void SetRagdoll(Animator* animator, const std::vector<Ref<Rigidbody>>& bones, bo
 // inactive ones too when asked), each made passive; none without a root bone.
 std::vector<Ref<Rigidbody>> CollectRagdollBones(const Transform* rootBone, bool includeInactive);
 
+// Builds the bones' physics ahead of their first fall, which would otherwise build it in play:
+// each bone switched on for one structure pass (no step: nothing moves and no contact is seen),
+// then given back exactly the settings it had. Switched off, the bones keep what was built.
+void WarmRagdollBones(const std::vector<Ref<Rigidbody>>& bones);
+
 }  // namespace game

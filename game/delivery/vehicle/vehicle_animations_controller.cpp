@@ -2,10 +2,18 @@
 
 #include "game/delivery/following/movement_driver.h"
 #include "game/delivery/vehicle/animator_reset.h"
+#include "game/delivery/vehicle/ragdoll_bone.h"
 
 namespace game {
 
 void VehicleAnimationsController::Update() {
+  if (!bodyWarmed_) {
+    // The body's physics as the first crash makes it, built now rather than in play.
+    bodyWarmed_ = true;
+    if (vehicleRigid && vehicleColl && vehicleRigid->GetComponent<Collider>() == vehicleColl.get()) {
+      WarmRagdollBones({vehicleRigid});
+    }
+  }
   MovementDriver* input = MovementDriver::Instance();
   if (!input || !animator) return;
   animator->SetBool("Move", input->move);

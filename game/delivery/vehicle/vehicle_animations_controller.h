@@ -29,6 +29,9 @@ class VehicleAnimationsController : public Behaviour {
  protected:
   void OnEnable() override { getVehicle = true; }
   void Update() override;
+
+ private:
+  bool bodyWarmed_ = false;  // the body's crash physics built at the first update
 };
 
 }  // namespace game

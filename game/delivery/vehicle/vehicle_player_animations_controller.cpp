@@ -1,6 +1,7 @@
 #include "game/delivery/vehicle/vehicle_player_animations_controller.h"
 
 #include "game/delivery/following/movement_driver.h"
+#include "game/delivery/vehicle/active_ragdoll.h"
 #include "game/delivery/vehicle/animator_reset.h"
 #include "game/delivery/vehicle/ragdoll_bone.h"
 
@@ -31,6 +32,11 @@ void VehiclePlayerAnimationsController::ChooseController() {
 }
 
 void VehiclePlayerAnimationsController::Update() {
+  if (!ragdollWarmed_) {
+    ragdollWarmed_ = true;
+    WarmRagdollBones(rigidbodies);
+    ActiveRagdoll::Warm();
+  }
   _Setup();
   ChooseController();
   MovementDriver* input = MovementDriver::Instance();

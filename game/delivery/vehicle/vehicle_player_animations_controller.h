@@ -35,6 +35,7 @@ class VehiclePlayerAnimationsController : public Behaviour {
 
  private:
   void ChooseController();
+  bool ragdollWarmed_ = false;  // the first crash's physics and wait made at the first update
 };
 
 }  // namespace game

@@ -315,6 +315,41 @@ TEST_F(AnimatorStateMachineTest, ARebindMakesFreshStateBehaviours) {
   EXPECT_EQ(animator->GetBehaviour<CountingBehaviour>()->updates, 0);
 }
 
+// A behaviour that cannot be assigned over is made anew at each binding.
+class FixedBehaviour : public StateMachineBehaviour {
+ public:
+  explicit FixedBehaviour(int tag) : tag(tag) {}
+  void OnStateUpdate(Animator&, const AnimatorStateInfo&) override { ++updates; }
+  const int tag;
+  int updates = 0;
+};
+
+// Unbinding keeps the table and its behaviours for the next binding (a vehicle reset sets no
+// controller, then its own again); the behaviours it gives are fresh all the same.
+TEST_F(AnimatorStateMachineTest, AnUnbindThenRebindGivesFreshBehaviours) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("A", Clip("a", 1.0f, true)).AddBehaviour<CountingBehaviour>().AddBehaviour<FixedBehaviour>(7);
+  animator->SetController(c);
+  tw.Step(2);
+  ASSERT_GT(animator->GetBehaviour<CountingBehaviour>()->updates, 0);
+  ASSERT_GT(animator->GetBehaviour<FixedBehaviour>()->updates, 0);
+  for (int round = 0; round < 2; ++round) {
+    animator->SetController(nullptr);
+    EXPECT_FALSE(animator->GetBehaviour<CountingBehaviour>());
+    animator->SetController(c);
+    auto* counting = animator->GetBehaviour<CountingBehaviour>();
+    auto* fixed = animator->GetBehaviour<FixedBehaviour>();
+    ASSERT_TRUE(counting && fixed);
+    EXPECT_EQ(counting->updates, 0);
+    EXPECT_TRUE(counting->log.empty());
+    EXPECT_EQ(fixed->updates, 0);
+    EXPECT_EQ(fixed->tag, 7);
+    tw.Step(1);
+    EXPECT_EQ(counting->log, (std::vector<std::string>{"enter A"}));
+    EXPECT_EQ(fixed->updates, counting->updates);
+  }
+}
+
 TEST_F(AnimatorStateMachineTest, SpeedsMultiply) {
   auto c = std::make_shared<AnimatorController>();
   c->AddFloat("speed", 1);

@@ -6,6 +6,7 @@
 #include "game/delivery/vehicle/delivery_player_face_changer.h"
 #include "game/delivery/vehicle/delivery_player_skin_changer.h"
 #include "game/delivery/vehicle/delivery_vehicle_particle_controller.h"
+#include "game/delivery/vehicle/ragdoll_bone.h"
 #include "game/delivery/vehicle/vehicle_animations_controller.h"
 #include "game/delivery/vehicle/vehicle_player_animations_controller.h"
 #include "tests/fixtures/delivery/delivery_fixtures.h"
@@ -149,6 +150,32 @@ TEST_F(VehiclePresentationTest, RagdollBodiesAreCollectedOnceWhileAsked) {
   ASSERT_EQ(look->rigidbodies.size(), 2u);
   EXPECT_EQ(look->rigidbodies[0]->gameObject()->name(), "Hips");
   EXPECT_EQ(look->rigidbodies[1]->gameObject()->name(), "Spine");
+}
+
+// Warming builds the crash's physics ahead of time; whatever the bones were set to, they are
+// given back exactly that.
+TEST_F(VehiclePresentationTest, WarmingTheRagdollLeavesEveryBoneAsItWas) {
+  auto* look = Make(kDriverTemplate)->GetComponent<VehiclePlayerAnimationsController>();
+  ASSERT_EQ(look->rigidbodies.size(), 2u);
+  struct Case {
+    bool gravity, kinematic, trigger, enabled;
+  } cases[] = {{false, true, true, false}, {true, false, false, true}, {false, false, true, true}, {true, true, false, false}};
+  for (const Case& c : cases) {
+    for (const auto& bone : look->rigidbodies) {
+      bone->SetUseGravity(c.gravity);
+      bone->SetIsKinematic(c.kinematic);
+      bone->GetComponent<Collider>()->SetIsTrigger(c.trigger);
+      bone->GetComponent<Collider>()->SetEnabled(c.enabled);
+    }
+    WarmRagdollBones(look->rigidbodies);
+    for (const auto& bone : look->rigidbodies) {
+      EXPECT_EQ(bone->useGravity(), c.gravity);
+      EXPECT_EQ(bone->isKinematic(), c.kinematic);
+      EXPECT_EQ(bone->GetComponent<Collider>()->isTrigger(), c.trigger);
+      EXPECT_EQ(bone->GetComponent<Collider>()->enabled(), c.enabled);
+      EXPECT_EQ(bone->velocity(), Vector3::zero());
+    }
+  }
 }
 
 TEST_F(VehiclePresentationTest, TheFaceIsNormalForAFrameThenTheWantedOne) {
