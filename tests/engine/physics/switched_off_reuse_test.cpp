@@ -110,15 +110,24 @@ INSTANTIATE_TEST_SUITE_P(Table, SwitchedOffReuse, ::testing::ValuesIn(kReuseCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Switched off, a car's objects are switched off in Bullet too; back on, a car that then drives
-// on has its boxes follow it, as a fresh car's do.
+// on has its boxes follow it, as a fresh car's do: a ray from above at x = 11.2 meets only the
+// sensor of the car moved to x = 10 (and no stale box of where it was).
 TEST(SwitchedOffReuseTest, ACarBackOnThatMovesOnIsFoundWhereItIs) {
+  auto seenFromAbove = [] {
+    std::string names;
+    for (const RaycastHit& hit : Physics::RaycastAll({11.2f, 5, 0}, Vector3::down(), 10))
+      names += hit.collider()->gameObject()->name() + " ";
+    return names;
+  };
   Outcome fresh;
+  std::string freshAbove;
   {
     StepWorld w;
     const Car car = BuildScene();
     w.Steps(1);
     car.root->transform()->SetPosition({10, 0, 0});
     fresh = Observe(w, car);
+    freshAbove = seenFromAbove();
   }
   StepWorld w;
   const Car car = SwitchedOffCar(w);
@@ -126,6 +135,8 @@ TEST(SwitchedOffReuseTest, ACarBackOnThatMovesOnIsFoundWhereItIs) {
   w.Steps(1);
   car.root->transform()->SetPosition({10, 0, 0});
   const Outcome back = Observe(w, car);
+  EXPECT_EQ(freshAbove, "sensor ");
+  EXPECT_EQ(seenFromAbove(), freshAbove);
   EXPECT_EQ(back.rayHits, fresh.rayHits);
   EXPECT_NE(back.events.find("far"), std::string::npos) << back.events;
 }
