@@ -44,7 +44,7 @@ class ContactTracker {
   // answer, and the behaviours stay where they are.
   using Receivers = size_t (*)(const Collider& self, const Rigidbody* body, uint64_t epoch, Behaviour** first,
                                std::vector<Ref<Behaviour>>* out);
-  explicit ContactTracker(Receivers receivers) : receivers_(receivers) { Reserve(256); }
+  explicit ContactTracker(Receivers receivers);
 
   // Notes that a and b touch in this step; a point (if any) has its normal toward a.
   void Touch(const TouchSide& a, const TouchSide& b, bool trigger, const TouchPoint* point);
@@ -108,9 +108,6 @@ class ContactTracker {
   void Call(const Event& e, int side);
 
   Receivers receivers_;
-  // Room for `pairs` pairs in contact, so that a level's first crash grows no list.
-  void Reserve(size_t pairs);
-
   std::vector<Found> found_;
   std::vector<TouchPoint> foundPoints_;
   std::vector<Slot> sorted_;
