@@ -15,6 +15,10 @@ World::World(WorldConfig config)
       application_(std::move(config.application)),
       screen_(config.screen) {
   MakeCurrent();
+  // Room for a level's updating behaviours, so that one first switched on in play (a pooled car)
+  // grows no list.
+  for (auto& list : updateLists_) list.reserve(256);
+  mergeScratch_.reserve(256);
   log_.SetEcho(config.echoLog);
   log_.SetEchoLevel(config.echoLevel);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)
