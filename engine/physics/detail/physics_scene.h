@@ -313,13 +313,6 @@ class PhysicsScene {
   static constexpr uint64_t kRestlessSteps = 60;
   std::vector<Restless> restless_;
   uint64_t steps_ = 0;
-  // Bullet files resting objects into its fixed tree one by one as they come to rest, and never
-  // balances it: built from a level's scenery it is two or three times as deep as it need be,
-  // and every moving box walks it each step. It is built again, balanced, once as many leaves
-  // joined it since the last build as a quarter of those it holds.
-  int restingJoined_ = 0;
-  int restingLeaves_ = 0;
-  void BalanceRestingTree();
   void Stir(ColliderProxy& p);
   void KeepRestlessMoving();
 

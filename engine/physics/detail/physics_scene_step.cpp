@@ -54,20 +54,8 @@ void PhysicsScene::Step(float dt) {
   SyncPoses(dt, true);
   triggerOverlaps_.clear();
   dynamics_->stepSimulation(dt, 0, dt);
-  BalanceRestingTree();
   WriteBack();
   GatherContacts();
-}
-
-void PhysicsScene::BalanceRestingTree() {
-  btDbvt& resting = broadphase_->m_sets[1];
-  const int leaves = resting.m_leaves;
-  restingJoined_ += std::max(0, leaves - restingLeaves_);
-  restingLeaves_ = leaves;
-  // Small trees are cheap to walk however they are shaped.
-  if (leaves < 16 || restingJoined_ * 4 < leaves) return;
-  resting.optimizeTopDown();
-  restingJoined_ = 0;
 }
 
 void PhysicsScene::SyncTransforms() {
