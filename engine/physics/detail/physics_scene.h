@@ -111,9 +111,11 @@ struct BodyProxy {
   bool warned = false;
   bool moved = false;                                // MovePosition / MoveRotation applied this step
   btTransform written = btTransform::getIdentity();  // the transform's pose after the last write
-  // The object's pose as a collider on it worked it out in this sync, at the transform's
-  // worldVersion() `sharedVersion`: the body takes it instead of working it out again.
+  // The object's pose as a collider on it last worked it out, from `sharedFrom` at its
+  // worldVersion() `sharedVersion`: while both still hold, the body takes it instead of working
+  // it out again.
   btTransform sharedPose = btTransform::getIdentity();
+  const Transform* sharedFrom = nullptr;
   uint64_t sharedVersion = ~uint64_t{0};
   bool hasWritten = false;
   btVector3 contactVelocity{0, 0, 0};

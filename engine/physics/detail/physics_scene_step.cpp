@@ -147,6 +147,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   const btTransform pose = p.shape->centred ? ToBt(position, rotation) : ToBt(position, rotation) * p.shape->offset;
   if (p.body && p.shape->centred && p.go == p.body->go) {
     p.body->sharedPose = pose;
+    p.body->sharedFrom = t;
     p.body->sharedVersion = p.seenVersion;
   }
   if (!IsFinite(pose)) {
@@ -180,8 +181,9 @@ void PhysicsScene::SyncBody(BodyProxy& b, float dt, bool stepping) {
   // body keeps where it was, and a kinematic one is still); a suspended body waits for a
   // finite one.
   if (moved || b.suspended || go.transform()->worldVersion() != b.poseVersion) {
-    const uint64_t version = CurrentVersion(*go.transform());
-    btTransform pose = b.sharedVersion == version ? b.sharedPose : ObjectPose(go);
+    const Transform* t = go.transform();
+    const uint64_t version = CurrentVersion(*t);
+    btTransform pose = b.sharedFrom == t && b.sharedVersion == version ? b.sharedPose : ObjectPose(go);
     b.poseVersion = version;  // up to date: just read
     if (r.hasMovePosition_) pose.setOrigin(ToBt(r.movePosition_));
     if (r.hasMoveRotation_) pose.setRotation(ToBt(r.moveRotation_));
