@@ -95,6 +95,8 @@ void ContactTracker::Release(uint32_t record) {
 }
 
 void ContactTracker::EndStep() {
+  // No callback runs until Deliver: the epoch stands for the whole pass.
+  stepEpoch_ = ComponentEpoch();
   sorted_.clear();
   for (size_t i = 0; i < found_.size(); ++i) sorted_.push_back({found_[i].key, static_cast<uint32_t>(i)});
   std::sort(sorted_.begin(), sorted_.end(),
@@ -142,7 +144,7 @@ void ContactTracker::EndStep() {
 void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last) {
   Record& r = records_[pair.record];
   // Only those who would hear it make an event worth queueing.
-  const uint64_t epoch = ComponentEpoch();
+  const uint64_t epoch = stepEpoch_;
   bool heard;
   if (first) {
     const Found& f = found_[first->index];

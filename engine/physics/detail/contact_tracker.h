@@ -122,6 +122,7 @@ class ContactTracker {
   std::vector<Ref<Behaviour>> heard_;  // the receivers of the call being made
   Collision collision_;                // the one handed to every collision callback
   bool inDelivery_ = false;
+  uint64_t stepEpoch_ = 0;  // the World's componentChanges() while EndStep runs
 };
 
 }  // namespace engine::detail

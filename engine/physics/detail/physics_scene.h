@@ -111,6 +111,12 @@ struct BodyProxy {
   bool warned = false;
   bool moved = false;                                // MovePosition / MoveRotation applied this step
   btTransform written = btTransform::getIdentity();  // the transform's pose after the last write
+  // The object's pose as a collider on it last worked it out, from `sharedFrom` at its
+  // worldVersion() `sharedVersion`: while both still hold, the body takes it instead of working
+  // it out again.
+  btTransform sharedPose = btTransform::getIdentity();
+  const Transform* sharedFrom = nullptr;
+  uint64_t sharedVersion = ~uint64_t{0};
   bool hasWritten = false;
   btVector3 contactVelocity{0, 0, 0};
   float dampingFor[3] = {-1, -1, -1};  // drag, angular drag and step the damping was set for
@@ -195,7 +201,7 @@ class PhysicsScene {
   // Bullet's narrowphase for each pair the broadphase holds. A trigger box against a box is only
   // tested for overlap and noted in triggerOverlaps_: no algorithm, manifold or contact points.
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
-  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerOverlaps_;
+  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> triggerOverlaps_;
 
   // Structure: which collider belongs to which body, shapes, compounds, settings, joints.
   void DetectChanges();

@@ -147,6 +147,11 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   p.seenPosition = position;
   p.seenRotation = rotation;
   const btTransform pose = p.shape->centred ? ToBt(position, rotation) : ToBt(position, rotation) * p.shape->offset;
+  if (p.body && p.shape->centred && p.go == p.body->go) {
+    p.body->sharedPose = pose;
+    p.body->sharedFrom = t;
+    p.body->sharedVersion = p.seenVersion;
+  }
   if (!IsFinite(pose)) {
     if (!p.suspended) Suspend(p);
     return;
@@ -178,8 +183,10 @@ void PhysicsScene::SyncBody(BodyProxy& b, float dt, bool stepping) {
   // body keeps where it was, and a kinematic one is still); a suspended body waits for a
   // finite one.
   if (moved || b.suspended || go.transform()->worldVersion() != b.poseVersion) {
-    btTransform pose = ObjectPose(go);
-    b.poseVersion = go.transform()->worldVersion();  // up to date: just read
+    const Transform* t = go.transform();
+    const uint64_t version = CurrentVersion(*t);
+    btTransform pose = b.sharedFrom == t && b.sharedVersion == version ? b.sharedPose : ObjectPose(go);
+    b.poseVersion = version;  // up to date: just read
     if (r.hasMovePosition_) pose.setOrigin(ToBt(r.movePosition_));
     if (r.hasMoveRotation_) pose.setRotation(ToBt(r.moveRotation_));
     if (stepping) r.hasMovePosition_ = r.hasMoveRotation_ = false;
@@ -293,8 +300,10 @@ void PhysicsScene::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
   if (!BoxesOverlap(boxA->getHalfExtentsWithMargin(), poseA.getBasis(), poseA.getOrigin(),
                     boxB->getHalfExtentsWithMargin(), poseB.getBasis(), poseB.getOrigin()))
     return;
-  PhysicsScene* scene = static_cast<const ObjectTag*>(a->getUserPointer())->single->scene;
-  scene->triggerOverlaps_.emplace_back(a, b);
+  // BoxOf found both to be objects of one collider each.
+  ColliderProxy* first = static_cast<const ObjectTag*>(a->getUserPointer())->single;
+  ColliderProxy* second = static_cast<const ObjectTag*>(b->getUserPointer())->single;
+  first->scene->triggerOverlaps_.emplace_back(first, second);
 }
 
 // ---------------------------------------------------------------- after the step
@@ -358,10 +367,8 @@ void PhysicsScene::GatherContacts() {
     if (p.body && withVelocity) s.velocity = FromBt(p.body->contactVelocity);
     return s;
   };
-  for (const auto& [objectA, objectB] : triggerOverlaps_) {
-    ColliderProxy* a = ColliderAt(objectA, -1);
-    ColliderProxy* b = ColliderAt(objectB, -1);
-    if (!a || !b || a == b || !(a->trigger || b->trigger) || !Qualifies(*a, *b, true)) continue;
+  for (const auto& [a, b] : triggerOverlaps_) {
+    if (a == b || !(a->trigger || b->trigger) || !Qualifies(*a, *b, true)) continue;
     contacts_.Touch(side(*a, false), side(*b, false), true, nullptr);
   }
   triggerOverlaps_.clear();

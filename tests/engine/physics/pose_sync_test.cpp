@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,43 @@ TEST(PoseSyncTest, ABodyFollowsAMovedAncestorAndItsChildCollidersFollowTheirOwnM
   EXPECT_EQ(hit.collider()->gameObject(), roof);
   EXPECT_EQ(hit.rigidbody(), car->GetComponent<Rigidbody>());
 }
+
+// A kinematic body takes the pose a trigger on its own object has just worked out: whatever
+// becomes of that collider, the body's pose must be the one it would work out itself.
+struct SharedPoseCase {
+  const char* name;
+  std::function<void(GameObject* car, BoxCollider* sensor)> change;
+};
+
+class SharedBodyPose : public ::testing::TestWithParam<SharedPoseCase> {};
+
+TEST_P(SharedBodyPose, TheBodyIsWhereItsTransformIs) {
+  StepWorld w;
+  GameObject* car = MakeBox("car", {1, 0, 0}, Vector3::one(), true);
+  Rigidbody* body = AddBody(car, true);
+  auto* sensor = car->GetComponent<BoxCollider>();
+  w.Steps(2);
+  for (int i = 0; i < 3; ++i) {
+    GetParam().change(car, sensor);
+    car->transform()->SetPositionAndRotation({2.0f + static_cast<float>(i), 0, 0.5f * static_cast<float>(i)},
+                                             Quaternion::Euler({0, 30.0f * static_cast<float>(i + 1), 0}));
+    w.Steps(1);
+    const Transform* t = car->transform();
+    EXPECT_TRUE(IdenticalBits(body->position(), t->position())) << i;
+    EXPECT_GT(std::fabs(Quaternion::Dot(body->rotation(), t->rotation())), 1 - 1e-6f) << i;
+  }
+}
+
+const SharedPoseCase kSharedPoseCases[] = {
+    {"Centred", [](GameObject*, BoxCollider*) {}},
+    {"OffCentre", [](GameObject*, BoxCollider* sensor) { sensor->SetCenter({0, 0, 1}); }},
+    {"SwitchedOff", [](GameObject*, BoxCollider* sensor) { sensor->SetEnabled(false); }},
+    {"Destroyed", [](GameObject*, BoxCollider* sensor) { Object::Destroy(sensor); }},
+    {"Solid", [](GameObject*, BoxCollider* sensor) { sensor->SetIsTrigger(false); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, SharedBodyPose, ::testing::ValuesIn(kSharedPoseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The body writes its pose back after each step; two moves by other code before the next step
 // must both count, the last one winning.
