@@ -66,7 +66,7 @@ class RayShapes : public ::testing::Test {
     const LayerMask masks[] = {LayerMask::Everything(), LayerMask::Of({8}), LayerMask::Of({0}), LayerMask::Of({3}),
                                LayerMask::Of({0, 8})};
     const QueryTriggerInteraction triggers[] = {QueryTriggerInteraction::Collide, QueryTriggerInteraction::Ignore};
-    const float reaches[] = {Mathf::Infinity, 10.5f};
+    const float reaches[] = {Mathf::Infinity, 10.5f, 0.75f};
     PhysicsWorld& physics = w.tw->System<PhysicsWorld>();
     for (LayerMask mask : masks) {
       for (QueryTriggerInteraction t : triggers) {
