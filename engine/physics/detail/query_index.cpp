@@ -23,14 +23,6 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
   btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
-void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                              btDispatcher* dispatcher) {
-  const auto* p = static_cast<const btDbvtProxy*>(proxy);
-  const bool resting = p->stage == STAGECOUNT;
-  btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-  if (resting && p->stage != STAGECOUNT) movingStale_ = true;  // a new box woke it
-}
-
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   // The pass moves the proxies of the stage after the current one into the resting set.
   if (m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]) stale_ = movingStale_ = true;
@@ -58,6 +50,7 @@ void QueryBroadphase::RebuildMoving() {
     for (; layers != 0; layers &= layers - 1) moving_[count[static_cast<size_t>(__builtin_ctz(layers))]++] = proxy;
   });
   movingStale_ = false;
+  movingCount_ = m_sets[0].m_leaves;
 }
 
 void QueryBroadphase::Rebuild() {
@@ -109,7 +102,7 @@ void QueryBroadphase::WalkRayOnLayer(int layer, const btVector3& from, const btV
   const RaySegment segment(from, to);
   // A moving proxy's leaf is its box in the moving tree, so it is met exactly when that tree's
   // walk would reach it.
-  if (movingStale_) RebuildMoving();
+  if (movingStale_ || m_sets[0].m_leaves != movingCount_) RebuildMoving();
   const auto l = static_cast<size_t>(layer);
   for (uint32_t i = movingStart_[l], end = movingStart_[l + 1]; i < end; ++i) {
     const btDbvtVolume& box = moving_[i]->leaf->volume;

@@ -17,8 +17,9 @@
 // The moving set (cars, walkers and the triggers they carry) is filed by layer as well, so that a
 // road probe does not walk past them: a list per layer of its proxies, built again lazily once
 // one joined the set (created, or woken by a new box), left it (came to rest, destroyed) or was
-// re-layered. Their boxes change every step, so the list holds the proxies and reads each one's
-// current leaf.
+// re-layered. A proxy leaves the set only in a step or when destroyed, both noted here, so one
+// woken in between shows as a larger count of the set's leaves. Their boxes change every step,
+// so the list holds the proxies and reads each one's current leaf.
 namespace engine::detail {
 
 class QueryBroadphase : public btDbvtBroadphase {
@@ -27,8 +28,6 @@ class QueryBroadphase : public btDbvtBroadphase {
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
-  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-               btDispatcher* dispatcher) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
   // An object's layers were set anew: the lists file objects by layer.
@@ -62,6 +61,7 @@ class QueryBroadphase : public btDbvtBroadphase {
   std::vector<const btDbvtNode*> stack_;
   bool stale_ = true;
   bool movingStale_ = true;
+  int movingCount_ = 0;  // leaves of the moving set when it was filed
 };
 
 }  // namespace engine::detail
