@@ -9,14 +9,6 @@ namespace engine::detail {
 
 QueryBroadphase::QueryBroadphase() { moving_.resize(512); }
 
-btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
-                                                void* userPtr, int collisionFilterGroup, int collisionFilterMask,
-                                                btDispatcher* dispatcher) {
-  movingStale_ = true;  // new proxies start in the moving set
-  return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask,
-                                       dispatcher);
-}
-
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   stale_ = true;
   if (static_cast<const btDbvtProxy*>(proxy)->stage != STAGECOUNT) movingStale_ = true;

@@ -18,15 +18,13 @@
 // road probe does not walk past them: a list per layer of its proxies, built again lazily once
 // one joined the set (created, or woken by a new box), left it (came to rest, destroyed) or was
 // re-layered. A proxy leaves the set only in a step or when destroyed, both noted here, so one
-// woken in between shows as a larger count of the set's leaves. Their boxes change every step,
-// so the list holds the proxies and reads each one's current leaf.
+// that joined it in between shows as a larger count of the set's leaves. Their boxes change
+// every step, so the list holds the proxies and reads each one's current leaf.
 namespace engine::detail {
 
 class QueryBroadphase : public btDbvtBroadphase {
  public:
   QueryBroadphase();
-  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
-                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
