@@ -221,11 +221,15 @@ TEST_F(RayShapes, ChangesBetweenQueries) {
        },
        driveCar},
       {"the parked car driven again", [] {}, driveCar},
-      {"a moving trigger destroyed",
+      {"a moving trigger destroyed and another made in its place",
        [&] {
          driveCar();
          w.Steps(1);
+         Transform* car = find("car")->transform();
+         // A little past where the sensor was, so that it never ties with the offset box.
+         const Vector3 at = find("sensor")->transform()->position() + Vector3{0, 0, 0.25f};
          Object::DestroyImmediate(find("sensor"));
+         MakeBox("spare", at, Vector3::one(), true, car)->SetLayer(8);
        },
        driveCar},
   };
@@ -246,7 +250,7 @@ TEST_F(RayShapes, ChangesBetweenQueries) {
     }
   }
   EXPECT_EQ(Names(Physics::RaycastAll({8, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "twinB late");
-  EXPECT_EQ(Names(Physics::RaycastAll({4, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "front offset");
+  EXPECT_EQ(Names(Physics::RaycastAll({4, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "front offset spare");
   EXPECT_GT(hits, 50);
 }
 
