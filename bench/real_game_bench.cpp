@@ -24,7 +24,7 @@ enum Play : int64_t {
 };
 
 std::string Recording() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "content/recordings/level1.input";
+  return std::filesystem::path(KS_SOURCE_ROOT) / "content/recordings/level1.input";
 }
 
 // Map0 level 1 as `make play` builds it: the run's World configuration on the headless platform,

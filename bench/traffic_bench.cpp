@@ -110,8 +110,8 @@ class TrafficSample {
 // (above 5 with no spawn delay), on map0 or, with `townLegs`, on the larger town of map0's
 // tiles (traffic_town.h). 10,000 frames per iteration after a warm-up of 20 s and then until the
 // spawner has made as many cars as the limit allows, or on the town until that many are out (at
-// most three minutes more), so that the frames measured put pooled cars out again rather than
-// build new ones (a new car costs a few hundred allocations once).
+// most three minutes more), and one frame after that, so that the frames measured put pooled
+// cars out again rather than build new ones (a new car costs a few hundred allocations once).
 void TrafficFrame(benchmark::State& state, int limit, int townLegs) {
   engine::testing::TestWorld tw;
   content::RegisterContent(tw.world());
@@ -140,6 +140,7 @@ void TrafficFrame(benchmark::State& state, int limit, int townLegs) {
     return traffic->unusedVehicles.size() + traffic->spawnedVehicles.size() >= wanted;
   };
   tw.RunUntil(ready, 10800);
+  tw.Step();  // the last car made takes its physics at the next step's first query
 
   TrafficSample sample(*traffic);
   FrameAllocations::Measure(state, kFrames, [&] { sample.Frame([&] { tw.Step(); }); });

@@ -92,7 +92,7 @@ class RecordedInputTest : public ::testing::TestWithParam<Recording> {};
 
 TEST_P(RecordedInputTest, ReachesTheEndOfTheRoad) {
   const Recording& r = GetParam();
-  const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content/recordings" / r.file;
+  const auto file = std::filesystem::path(KS_SOURCE_ROOT) / "content/recordings" / r.file;
   std::string error;
   auto replay = engine::InputReplay::LoadFromFile(file, &error);
   ASSERT_TRUE(replay) << error;

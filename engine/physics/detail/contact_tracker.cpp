@@ -17,6 +17,23 @@ uint64_t ComponentEpoch() {
 }
 }  // namespace
 
+// Room for more pairs and points than a busy scene has at once, so that the first time a scene
+// has its most contacts no step allocates either.
+ContactTracker::ContactTracker(Receivers receivers) : receivers_(receivers) {
+  constexpr size_t kPairs = 128, kPoints = 512;
+  found_.reserve(kPairs);
+  sorted_.reserve(kPairs);
+  pairs_.reserve(kPairs);
+  nextPairs_.reserve(kPairs);
+  records_.reserve(kPairs);
+  freeRecords_.reserve(kPairs);
+  events_.reserve(kPairs);
+  delivering_.reserve(kPairs);
+  foundPoints_.reserve(kPoints);
+  points_.reserve(kPoints);
+  deliveringPoints_.reserve(kPoints);
+}
+
 void ContactTracker::Touch(const TouchSide& a, const TouchSide& b, bool trigger, const TouchPoint* point) {
   const bool swapped = a.serial > b.serial;
   const Key key = swapped ? Key{b.serial, a.serial} : Key{a.serial, b.serial};

@@ -44,7 +44,7 @@ class ContactTracker {
   // answer, and the behaviours stay where they are.
   using Receivers = size_t (*)(const Collider& self, const Rigidbody* body, uint64_t epoch, Behaviour** first,
                                std::vector<Ref<Behaviour>>* out);
-  explicit ContactTracker(Receivers receivers) : receivers_(receivers) {}
+  explicit ContactTracker(Receivers receivers);
 
   // Notes that a and b touch in this step; a point (if any) has its normal toward a.
   void Touch(const TouchSide& a, const TouchSide& b, bool trigger, const TouchPoint* point);

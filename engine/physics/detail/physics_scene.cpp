@@ -68,6 +68,8 @@ PhysicsScene::PhysicsScene() {
   dispatcher_->setNearCallback(&PhysicsScene::NearCallback);
   emptyShape_ = std::make_unique<btEmptyShape>();
   collides_.fill(0xFFFFFFFFu);
+  constexpr size_t kTriggerOverlaps = 256;  // more than a step meets, so that none allocates
+  triggerOverlaps_.reserve(kTriggerOverlaps);
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -122,6 +124,7 @@ void PhysicsScene::Add(Collider& c) {
     p->go = c.gameObject();
     p->serial = c.handle().serial;
   }
+  CloseHoles();
   p->slot = colliders_.size();
   c.proxy_ = p.get();
   attaching_.push_back(p->slot);
@@ -164,9 +167,9 @@ std::unique_ptr<ColliderProxy> PhysicsScene::TakeKept(ColliderProxy* p) { return
 std::unique_ptr<BodyProxy> PhysicsScene::TakeKept(BodyProxy* b) { return TakeSlot(keptBodies_, b); }
 
 // Out of pairs and queries (no layers), but still in Bullet's world, so that coming back
-// allocates nothing: leaving and entering the broadphase would, and so would moving between its
-// resting and moving sets, so objects of a body stay active (their box is refreshed, unchanged,
-// each step) and static ones sleep as before.
+// allocates nothing: leaving and entering the broadphase would. Its box stays as it was, so it
+// rests where the broadphase has it; switched off in Bullet, the step does not refresh that box
+// (the rebuild on coming back switches it on again).
 void PhysicsScene::Park(ColliderProxy& p) {
   if (p.childIndex >= 0 && p.body) DropCompound(*p.body);
   p.childIndex = -1;
@@ -176,6 +179,7 @@ void PhysicsScene::Park(ColliderProxy& p) {
   if (p.object && p.inWorld) {
     broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(p.object->getBroadphaseHandle(),
                                                                                   dispatcher_.get());
+    p.object->forceActivationState(DISABLE_SIMULATION);
     p.parked = true;
   }
 }
@@ -187,8 +191,8 @@ void PhysicsScene::Park(BodyProxy& b) {
   if (b.body && b.inWorld) {
     broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(b.body->getBroadphaseHandle(),
                                                                                   dispatcher_.get());
-    // A dynamic body would go on falling; a kinematic one stands still where it is.
-    if (!b.kinematic) b.body->forceActivationState(DISABLE_SIMULATION);
+    // A dynamic body would go on falling, and a kinematic one have its box refreshed each step.
+    b.body->forceActivationState(DISABLE_SIMULATION);
     b.parked = true;
   }
 }
@@ -229,8 +233,9 @@ std::unique_ptr<ColliderProxy> PhysicsScene::NewColliderProxy() {
 }
 
 void PhysicsScene::CloseHoles() {
-  // Only once half the slots are empty, so that each removal pays for its share once.
-  if (holes_ == 0 || 2 * holes_ < colliders_.size()) return;
+  // Only once half the slots are empty, so that each removal pays for its share once, or when
+  // the next collider would make the list grow.
+  if (holes_ == 0 || (2 * holes_ < colliders_.size() && colliders_.size() < colliders_.capacity())) return;
   size_t kept = 0;
   for (size_t i = 0; i < colliders_.size(); ++i) {
     auto& p = colliders_[i];
@@ -556,6 +561,8 @@ void PhysicsScene::Reattach() {
 void PhysicsScene::MapBody(const GameObject* go, BodyProxy* body) {
   if (spareBodyEntries_.empty() || bodyByObject_.contains(go)) {
     bodyByObject_.emplace(go, body);
+    // Room for every entry among the spares, so that unmapping them all allocates nothing.
+    spareBodyEntries_.reserve(bodyByObject_.size());
     return;
   }
   auto node = std::move(spareBodyEntries_.back());

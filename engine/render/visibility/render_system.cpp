@@ -11,6 +11,10 @@
 namespace engine {
 
 RenderSystem::RenderSystem(World& world) : world_(world) {
+  // Room for the behaviours of one object, so that reporting a change allocates nothing.
+  constexpr size_t kReceivers = 16;
+  found_.reserve(kReceivers);
+  receivers_.reserve(kReceivers);
   world.AddHook(frame_order::kVisibility, [this] { UpdateVisibility(); });
 }
 
@@ -49,6 +53,7 @@ void RenderSystem::FindWalked(uint64_t listenersAdded) {
     Renderer* renderer = ref.get();
     if (renderer->preparesFrame_ || renderer->gameObject()->hasVisibilityListener()) walked_.push_back(ref);
   }
+  changes_.reserve(walked_.size());  // each walked renderer changes at most once a frame
   walkedStale_ = false;
   walkedListeners_ = listenersAdded;
 }

@@ -191,6 +191,7 @@ void VehicleTrap::ReservePaths(const LaneExtent& most) {
   pointsAhead_.distances.reserve(points);
   spareInfos_.Reserve({points, most.straights, most.turns}, straightPathInfos, turnPathInfos);
   options_.reserve(3);
+  probeHits_.reserve(kProbeHitsRoom);
 }
 
 void VehicleTrap::_CheckEndWay() {

@@ -83,6 +83,7 @@ class VehicleTrap : public Behaviour {
   static constexpr float kTurnDegreesPerSecond = 180;
   static constexpr float kPointReached = 0.1f;
   static constexpr float kNextProbeLength = 0.5f;
+  static constexpr size_t kProbeHitsRoom = 16;
   static constexpr int kBarriersAtRoadEnd = 2;
   static constexpr float kFacingReturnLane = 0.75f;
 
@@ -150,7 +151,8 @@ class VehicleTrap : public Behaviour {
   // piece has no other entry.
   bool _GetWayClosest();
 
-  // Room in the path work lists for the largest lane, so that no lane change allocates.
+  // Room in the path work lists for the largest lane, and in the probe's hit list for more road
+  // colliders than a probe meets, so that no lane change allocates.
   void ReservePaths(const LaneExtent& most);
 
   // Authoring, when getWaydetector is set: clears it and puts the start-lane pick's choice for

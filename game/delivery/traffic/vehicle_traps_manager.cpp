@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world/world.h"
+#include "engine/physics/physics.h"
 #include "game/delivery/road/map.h"
 #include "game/delivery/traffic/vehicle_trap_sensor.h"
 #include "game/delivery/run/delivery_map_manager.h"
@@ -28,14 +29,13 @@ void VehicleTrapsManager::_GameplaySetup() {
   unusedVehicles.reserve(cars);
   spawnedVehicles.reserve(cars);
   sensors_.reserve(sensors_.size() + GetComponentsInChildren<VehicleTrapSensor>(true).size());
-  if (const DeliveryMapManager* maps = DeliveryMapManager::Instance(); maps && maps->spawnedMap) {
-    const LaneExtent most = LargestLane(maps->spawnedMap->wayDetectors);
-    for (const Ref<VehicleTrap>& car : unusedVehicles) {
-      if (car) car->ReservePaths(most);
-    }
-    for (const ParkedCar& parked : parkedVehicles) {
-      if (parked.car) parked.car->ReservePaths(most);
-    }
+  const DeliveryMapManager* maps = DeliveryMapManager::Instance();
+  lanes_ = maps && maps->spawnedMap ? LargestLane(maps->spawnedMap->wayDetectors) : LaneExtent{};
+  for (const Ref<VehicleTrap>& car : unusedVehicles) {
+    if (car) car->ReservePaths(lanes_);
+  }
+  for (const ParkedCar& parked : parkedVehicles) {
+    if (parked.car) parked.car->ReservePaths(lanes_);
   }
   curSpawnDelay = 0;
   activeSpawn = true;
@@ -54,6 +54,7 @@ void VehicleTrapsManager::_AddVehicleToUnused(VehicleTrap* vehicles) {
 
 void VehicleTrapsManager::_FillPool() {
   std::erase_if(parkedVehicles, [](const ParkedCar& parked) { return !parked.car; });
+  const size_t before = parkedVehicles.size();
   for (const TemplateRef<VehicleTrap>& prefab : vehicleTrapPrefabs) {
     if (!prefab) continue;
     auto parked = std::count_if(parkedVehicles.begin(), parkedVehicles.end(),
@@ -70,6 +71,17 @@ void VehicleTrapsManager::_FillPool() {
       parkedVehicles.push_back({prefab.tmpl, car});
     }
   }
+  BuildPhysicsOfParked(before);
+}
+
+// The physics of a car (its shapes and Bullet objects) is built the first time it is enabled and
+// kept while it is disabled. Built here, with no step between enabling and disabling, so no
+// contact, frame or draw sees the cars, a car's first time out costs what any later one does.
+void VehicleTrapsManager::BuildPhysicsOfParked(size_t from) {
+  if (from >= parkedVehicles.size() || !gameObject()->activeInHierarchy()) return;
+  for (size_t i = from; i < parkedVehicles.size(); ++i) parkedVehicles[i].car->gameObject()->SetActive(true);
+  Physics::SyncTransforms();
+  for (size_t i = from; i < parkedVehicles.size(); ++i) parkedVehicles[i].car->gameObject()->SetActive(false);
 }
 
 VehicleTrap* VehicleTrapsManager::TakeParked(const Template* tmpl) {
@@ -116,6 +128,7 @@ void VehicleTrapsManager::_SpawnVehicle() {
   const Transform* lane = selectedWay->transform();
   GameObject* copy = Object::Instantiate(prefab.tmpl, lane->position(), lane->rotation(), transform());
   if (VehicleTrap* car = copy ? copy->GetComponent<VehicleTrap>() : nullptr) {
+    car->ReservePaths(lanes_);
     car->curWayID = selectedWay->wayID;
     spawnedVehicles.emplace_back(car);
   }

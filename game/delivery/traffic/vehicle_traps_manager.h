@@ -98,10 +98,13 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   bool EntryTaken(const WayDetector& lane) const;
   // A parked car of `tmpl`, taken out of the parked list; none when there is none.
   VehicleTrap* TakeParked(const Template* tmpl);
+  // Enables the parked cars from index `from` on, builds their physics, and disables them again.
+  void BuildPhysicsOfParked(size_t from);
 
   Coroutine SweepSensorsEachFrame();
 
   bool warnedNoTemplate_ = false;
+  LaneExtent lanes_;  // the map's largest lane, which every car's path lists have room for
   std::vector<Ref<VehicleTrapSensor>> sensors_;
   // What the last sweep saw: a sweep is due only after a marker was taken in (it may have come
   // in gone) or the object tree moved on (a marker's object deactivated or destroyed).

@@ -69,6 +69,15 @@ Outcome Observe(StepWorld& w, const Car& car) {
   return out;
 }
 
+// The scene after three steps with the car on and two with it off.
+Car SwitchedOffCar(StepWorld& w) {
+  const Car car = BuildScene();
+  w.Steps(3);
+  car.root->SetActive(false);
+  w.Steps(2);
+  return car;
+}
+
 struct ReuseCase {
   const char* name;
   Change change;
@@ -85,10 +94,7 @@ TEST_P(SwitchedOffReuse, BehavesAsAFreshCar) {
     fresh = Observe(w, car);
   }
   StepWorld w;
-  const Car car = BuildScene();
-  w.Steps(3);
-  car.root->SetActive(false);
-  w.Steps(2);
+  const Car car = SwitchedOffCar(w);
   EXPECT_EQ(Observe(w, car).rayHits, "far near ") << "a switched-off car is not found by queries";
   Apply(car, GetParam().change);
   car.root->SetActive(true);
@@ -102,6 +108,72 @@ const ReuseCase kReuseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SwitchedOffReuse, ::testing::ValuesIn(kReuseCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Switched off, a car's objects are switched off in Bullet too; back on, a car that then drives
+// on has its boxes follow it, as a fresh car's do: a ray from above at x = 11.2 meets only the
+// sensor of the car moved to x = 10 (and no stale box of where it was).
+TEST(SwitchedOffReuseTest, ACarBackOnThatMovesOnIsFoundWhereItIs) {
+  auto seenFromAbove = [] {
+    std::string names;
+    for (const RaycastHit& hit : Physics::RaycastAll({11.2f, 5, 0}, Vector3::down(), 10))
+      names += hit.collider()->gameObject()->name() + " ";
+    return names;
+  };
+  Outcome fresh;
+  std::string freshAbove;
+  {
+    StepWorld w;
+    const Car car = BuildScene();
+    w.Steps(1);
+    car.root->transform()->SetPosition({10, 0, 0});
+    fresh = Observe(w, car);
+    freshAbove = seenFromAbove();
+  }
+  StepWorld w;
+  const Car car = SwitchedOffCar(w);
+  car.root->SetActive(true);
+  w.Steps(1);
+  car.root->transform()->SetPosition({10, 0, 0});
+  const Outcome back = Observe(w, car);
+  EXPECT_EQ(freshAbove, "sensor ");
+  EXPECT_EQ(seenFromAbove(), freshAbove);
+  EXPECT_EQ(back.rayHits, fresh.rayHits);
+  EXPECT_NE(back.events.find("far"), std::string::npos) << back.events;
+}
+
+// Cars switched off and on by turns, many in one frame: their colliders come back while others
+// of the same frame wait to be attached, and the scene's list of colliders may close its gaps
+// then rather than grow. Every car on is found, each hull on its own body; none off is.
+TEST(SwitchedOffReuseTest, CarsOnAndOffByTurnsAreFoundOnTheirOwnBodies) {
+  StepWorld w;
+  constexpr int kCars = 24;
+  std::vector<GameObject*> cars;
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < kCars; ++i) {
+    const Vector3 at{3.0f * static_cast<float>(i), 0, 0};
+    GameObject* root = GameObject::Create("car" + std::to_string(i));
+    root->transform()->SetPosition(at);
+    bodies.push_back(AddBody(root, true, false));
+    MakeBox("hull" + std::to_string(i), at, Vector3::one(), false, root->transform());
+    MakeBox("roof" + std::to_string(i), at + Vector3{0, 2, 0}, Vector3::one(), true, root->transform());
+    cars.push_back(root);
+  }
+  for (int round = 0; round < 9; ++round) {
+    for (int i = 0; i < kCars; ++i) cars[static_cast<size_t>(i)]->SetActive((i + round) % 3 != 0 || round % 4 == 3);
+    w.Steps(1);
+    std::string expected, found;
+    for (int i = 0; i < kCars; ++i) {
+      if (cars[static_cast<size_t>(i)]->activeSelf()) expected += "hull" + std::to_string(i) + " ";
+    }
+    for (const RaycastHit& hit : Physics::RaycastAll({-5, 0, 0}, Vector3::right(), 200)) {
+      const std::string name = hit.collider()->gameObject()->name();
+      found += name + " ";
+      const size_t car = std::stoul(name.substr(4));
+      EXPECT_EQ(hit.rigidbody(), bodies[car]) << name << " in round " << round;
+    }
+    EXPECT_EQ(found, expected) << "round " << round;
+  }
+}
 
 // A dynamic body switched off stands still meanwhile and comes back with the velocity it had.
 TEST(SwitchedOffReuseTest, ADynamicBodyComesBackWithItsVelocity) {
