@@ -18,7 +18,10 @@ struct ObjectModel {
   // A new root of `scene`, no callbacks run.
   static GameObject* CreateIn(std::string name, Scene& scene) { return GameObject::CreateIn(std::move(name), scene); }
   // The own active flag, no callbacks run.
-  static void SetActiveSilently(GameObject& go, bool active) { go.activeSelf_ = active; }
+  static void SetActiveSilently(GameObject& go, bool active) {
+    go.activeSelf_ = active;
+    go.RefreshActiveInHierarchy();
+  }
   static void SetSceneRecursive(GameObject& go, Scene* scene) { go.SetSceneRecursive(scene); }
   // Copies a component onto another object; none when its type cannot be copied.
   static Component::Cloner ClonerOf(const Component& c) { return c.cloner_; }

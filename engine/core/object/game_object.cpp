@@ -44,16 +44,17 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* go = this; go; go = go->parent_) {
-    if (!go->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   detail::ObjectModel::NoteTreeChange(*World::current(), *this);
   detail::ObjectModel::RefreshLifecycle(*World::current(), *this);
 }

@@ -30,7 +30,9 @@ class GameObject final : public Object {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor too. Kept up to date by whatever changes either (SetActive,
+  // SetParent, destruction), so a read costs the same at any depth.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs OnEnable / OnDisable (and first Awake) on the affected components; deactivation also
   // stops the coroutines of the behaviours that become inactive.
   void SetActive(bool active);
@@ -94,6 +96,9 @@ class GameObject final : public Object {
   explicit GameObject(std::string name);
   static GameObject* CreateIn(std::string name, Scene& scene);  // a root of `scene`
   void SetSceneRecursive(Scene* scene);
+  // Works activeInHierarchy_ out again after a change of activeSelf_ or parent_, for the subtree
+  // whose value moves (a subtree under an unchanged value is already right).
+  void RefreshActiveInHierarchy();
   static std::vector<GameObject*> AllRoots(bool includePersistent = true);
   void AttachComponent(std::unique_ptr<Component> component);
   void ReplaceTransform(std::unique_ptr<Transform> transform);
@@ -109,6 +114,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   int visibilityListeners_ = 0;  // attached behaviours that listen, until they are removed
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
 };

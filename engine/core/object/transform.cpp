@@ -163,6 +163,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->parent_ = nullptr;
     owned->scene_->AdoptRoot(std::move(owned));
   }
+  go->RefreshActiveInHierarchy();
   MarkSubtree();
 
   if (worldPositionStays) {

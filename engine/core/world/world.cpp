@@ -1,6 +1,7 @@
 #include "engine/core/world/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "engine/core/log/debug.h"
@@ -40,16 +41,23 @@ World::~World() {
   buriedComponents_.clear();
   assets_.Clear();
   hooks_.clear();
-  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
-    for (auto& [type, system] : systems_) {
-      if (system.get() == *it) system.reset();
-    }
-  }
+  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) systems_[*it].reset();
   systems_.clear();
   if (current_ == this) {
     current_ = nullptr;
     ObjectRegistry::SetCurrent(nullptr);
   }
+}
+
+size_t WorldSystem::NextKind() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void World::AdoptSystem(size_t kind, std::unique_ptr<WorldSystem> system) {
+  if (kind >= systems_.size()) systems_.resize(kind + 1);
+  systems_[kind] = std::move(system);
+  systemOrder_.push_back(kind);
 }
 
 void World::MakeCurrent() {
@@ -470,6 +478,7 @@ void World::DestroyNow(Object* object) {
 
 void World::Bury(std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
+  object->RefreshActiveInHierarchy();
   if (Transform* t = object->transform()) t->MarkSubtree();
   std::function<void(GameObject&)> forget = [&forget](GameObject& go) {
     go.scene_ = nullptr;

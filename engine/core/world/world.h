@@ -110,20 +110,17 @@ class World {
   // The system S of this World, made on first use.
   template <class S>
   S& System() {
-    auto it = systems_.find(typeid(S));
-    if (it == systems_.end()) {
-      auto owned = std::make_unique<S>(*this);
-      S* raw = owned.get();
-      systems_.emplace(typeid(S), std::move(owned));
-      systemOrder_.push_back(raw);
-      return *raw;
-    }
-    return static_cast<S&>(*it->second);
+    const size_t kind = WorldSystem::KindOf<S>();
+    if (kind < systems_.size() && systems_[kind]) return static_cast<S&>(*systems_[kind]);
+    auto owned = std::make_unique<S>(*this);  // may make other systems first
+    S& made = *owned;
+    AdoptSystem(kind, std::move(owned));
+    return made;
   }
   template <class S>
   S* FindSystem() const {
-    auto it = systems_.find(typeid(S));
-    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const size_t kind = WorldSystem::KindOf<S>();
+    return kind < systems_.size() ? static_cast<S*>(systems_[kind].get()) : nullptr;
   }
   // Work of a higher layer at a point of the frame (see frame_order.h); lower order runs first.
   void AddHook(FramePoint point, std::function<void()> hook);
@@ -139,6 +136,7 @@ class World {
   void Bury(std::unique_ptr<GameObject> object);
   void Bury(std::unique_ptr<Component> component);
   void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
+  void AdoptSystem(size_t kind, std::unique_ptr<WorldSystem> system);
 
   struct UpdateEntry {
     int order;
@@ -192,8 +190,8 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Scene> staging_;
   std::unique_ptr<Scene> prototypes_;
-  std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
-  std::vector<WorldSystem*> systemOrder_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;  // by WorldSystem::KindOf, gaps for kinds not made here
+  std::vector<size_t> systemOrder_;                      // kinds in the order they were made
   std::vector<Hook> hooks_;
   std::vector<Hook> pendingHooks_;
   std::vector<TreeListener> treeListeners_;

@@ -88,11 +88,13 @@ struct RayWalk : btBroadphaseRayCallback {
 
   RayWalk(RayCollector& c, const btVector3& f, const btVector3& t, bool genericOnly)
       : collector(c),
-        fromPose(btQuaternion::getIdentity(), f),
-        toPose(btQuaternion::getIdentity(), t),
+        fromPose(btMatrix3x3::getIdentity(), f),
+        toPose(btMatrix3x3::getIdentity(), t),
         from(f),
         to(t),
         generic(genericOnly) {
+    // Only Bullet's own walk reads the ray's direction from here; ours test boxes by RaySegment.
+    if (!generic) return;
     btVector3 direction = (t - f).normalized();
     for (int i = 0; i < 3; ++i)
       m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
@@ -203,14 +205,18 @@ bool PhysicsScene::PrepareSweep(Vector3 origin, Vector3 direction, float maxDist
   const float magnitude = direction.magnitude();
   if (!(magnitude > 1e-6f) || !std::isfinite(magnitude)) return false;
   // An unbounded query only has to reach past everything in the world: past the corner of its
-  // box farthest from the origin, the one farther on every axis.
-  btVector3 lo, hi;
-  broadphase_->getBroadphaseAabb(lo, hi);
-  const btVector3 o = ToBt(origin);
-  btVector3 far;
-  for (int i = 0; i < 3; ++i) far[i] = std::fabs(hi[i] - o[i]) > std::fabs(lo[i] - o[i]) ? hi[i] : lo[i];
-  const float reach = (far - o).length();
-  length = std::min(maxDistance, reach + 1.0f);
+  // box farthest from the origin, the one farther on every axis. A query no longer than the
+  // step past it (the road probes) is never cut, so it need not look at the box.
+  length = maxDistance;
+  if (maxDistance > 1.0f) {
+    btVector3 lo, hi;
+    broadphase_->getBroadphaseAabb(lo, hi);
+    const btVector3 o = ToBt(origin);
+    btVector3 far;
+    for (int i = 0; i < 3; ++i) far[i] = std::fabs(hi[i] - o[i]) > std::fabs(lo[i] - o[i]) ? hi[i] : lo[i];
+    const float reach = (far - o).length();
+    length = std::min(maxDistance, reach + 1.0f);
+  }
   from = ToBt(origin);
   to = ToBt(origin + direction * (length / magnitude));
   return true;
@@ -242,6 +248,7 @@ void PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   } else {
     WalkRay(*broadphase_, from, to, walk);
   }
+  if (collector.records.empty()) return;
   const btVector3 dir = (to - from).normalized();
   std::sort(collector.records.begin(), collector.records.end(), Nearer);
   for (const Record& r : collector.records)

@@ -57,6 +57,11 @@ PhysicsScene::PhysicsScene() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<QueryBroadphase>();
+  // A moved box is filed again, and walked against both trees, each time it leaves the box
+  // Bullet keeps for it. Stretched ahead by a step of its motion, that box holds a steadily
+  // moving object for two steps instead of one, halving the refiling; pairs found a little
+  // early only cost a cheap test until they touch.
+  broadphase_->setVelocityPrediction(2);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         configuration_.get());

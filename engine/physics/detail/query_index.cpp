@@ -7,15 +7,42 @@
 
 namespace engine::detail {
 
+QueryBroadphase::QueryBroadphase() { moving_.resize(512); }
+
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   stale_ = true;
+  if (static_cast<const btDbvtProxy*>(proxy)->stage != STAGECOUNT) movingStale_ = true;
   btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   // The pass moves the proxies of the stage after the current one into the resting set.
-  if (m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]) stale_ = true;
+  if (m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]) stale_ = movingStale_ = true;
   btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void QueryBroadphase::RebuildMoving() {
+  // Counted first, then filed: one array for all layers.
+  std::array<uint32_t, 33> count{};
+  auto eachTagged = [this](auto&& f) {
+    for (int stage = 0; stage < STAGECOUNT; ++stage) {
+      for (const btDbvtProxy* proxy = m_stageRoots[stage]; proxy; proxy = proxy->links[1]) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer())) f(proxy, tag->layers);
+      }
+    }
+  };
+  eachTagged([&](const btDbvtProxy*, uint32_t layers) {
+    for (; layers != 0; layers &= layers - 1) ++count[static_cast<size_t>(__builtin_ctz(layers)) + 1];
+  });
+  for (size_t i = 1; i < count.size(); ++i) count[i] += count[i - 1];
+  movingStart_ = count;
+  if (moving_.size() < count[32]) moving_.resize(std::max<size_t>(count[32], moving_.size() * 2));
+  eachTagged([&](const btDbvtProxy* proxy, uint32_t layers) {
+    for (; layers != 0; layers &= layers - 1) moving_[count[static_cast<size_t>(__builtin_ctz(layers))]++] = proxy;
+  });
+  movingStale_ = false;
+  movingCount_ = m_sets[0].m_leaves;
 }
 
 void QueryBroadphase::Rebuild() {
@@ -65,7 +92,14 @@ void QueryBroadphase::Rebuild() {
 void QueryBroadphase::WalkRayOnLayer(int layer, const btVector3& from, const btVector3& to,
                                      btBroadphaseRayCallback& callback) {
   const RaySegment segment(from, to);
-  WalkRayMoving(*this, segment, callback);
+  // A moving proxy's leaf is its box in the moving tree, so it is met exactly when that tree's
+  // walk would reach it.
+  if (movingStale_ || m_sets[0].m_leaves != movingCount_) RebuildMoving();
+  const auto l = static_cast<size_t>(layer);
+  for (uint32_t i = movingStart_[l], end = movingStart_[l + 1]; i < end; ++i) {
+    const btDbvtVolume& box = moving_[i]->leaf->volume;
+    if (segment.Meets(box.Mins(), box.Maxs())) callback.process(moving_[i]);
+  }
   if (stale_) Rebuild();
   const Layer& list = byLayer_[static_cast<size_t>(layer)];
   const int axis = list.axis;

@@ -94,8 +94,5 @@ void WalkRay(const btDbvtBroadphase& broadphase, const btVector3& from, const bt
   Walk(broadphase.m_sets[1].m_root, s, callback);
 }
 
-void WalkRayMoving(const btDbvtBroadphase& broadphase, const RaySegment& segment, btBroadphaseRayCallback& callback) {
-  Walk(broadphase.m_sets[0].m_root, segment, callback);
-}
 
 }  // namespace engine::detail

@@ -39,7 +39,5 @@ struct RaySegment {
 // the same order. The box test has no branch to mispredict.
 void WalkRay(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
              btBroadphaseRayCallback& callback);
-// The same walk down the moving set only.
-void WalkRayMoving(const btDbvtBroadphase& broadphase, const RaySegment& segment, btBroadphaseRayCallback& callback);
 
 }  // namespace engine::detail

@@ -13,7 +13,9 @@ class MeshFilter : public Component {
     if (ownsMesh_ && mesh_) mesh_ = std::make_shared<Mesh>(*mesh_);
   }
 
-  MeshPtr sharedMesh() const { return mesh_; }
+  // By reference: the visibility pass reads it for every renderer each frame, and a copy would
+  // count the shared pointer up and down each time.
+  const MeshPtr& sharedMesh() const { return mesh_; }
   void SetSharedMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);
     ownsMesh_ = false;

@@ -127,7 +127,7 @@ void DeliveryMovement::_BackToCheckPoint() {
 
 void DeliveryMovement::_LookFollowPath() {
   const std::vector<Vector3>& path = movePathInfo.movePath;
-  if (path.size() >= 2) TurnTowardHeading(*transform(), path[1], kTurnDegreesPerSecond * Time::fixedDeltaTime());
+  if (path.size() >= 2) TurnTowardHeading(*transform(), path[1], kTurnDegreesPerSecond * Time::fixedDeltaTime(), turnMemo_);
 }
 
 void DeliveryMovement::_MoveFollowPath() {

@@ -123,6 +123,7 @@ class DeliveryMovement : public Behaviour {
   // kept, with their storage, for the next junction lane.
   PointsAheadScratch pointsAhead_;
   PathInfoSpares spareInfos_;
+  HeadingTurnMemo turnMemo_;
   static WayDetector* StartLane();
   void _CheckOnStartWay();
   void _BackToCheckPoint();

@@ -1,6 +1,8 @@
 #include "game/delivery/road/follow_path.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -44,12 +46,45 @@ void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span
   KeepPointsAhead(body, scratch.world, out, scratch);
 }
 
-void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees) {
+namespace {
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+}  // namespace
+
+// Each stage is worked out again only when a value it is worked out from has other bits than
+// last time, so the rotation written is the one the full sequence gives.
+void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees, HeadingTurnMemo& memo) {
   Vector3 direction = target - body.position();
   direction.y = 0;
   direction = direction.normalized();  // zero when closer than 1e-5
-  const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-  body.SetRotation(Quaternion::RotateTowards(body.rotation(), Quaternion::Euler(0, heading, 0), maxDegrees));
+  bool same = memo.filled && IdenticalBits(direction, memo.direction);
+  if (!same) {
+    const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+    memo.direction = direction;
+    same = memo.filled && SameBits(heading, memo.heading);
+    if (!same) {
+      memo.heading = heading;
+      memo.toward = Quaternion::Euler(0, heading, 0);
+    }
+  }
+  const Quaternion from = body.rotation();
+  if (!same || !IdenticalBits(from, memo.from) || !SameBits(maxDegrees, memo.maxDegrees)) {
+    memo.from = from;
+    memo.maxDegrees = maxDegrees;
+    memo.turned = Quaternion::RotateTowards(from, memo.toward, maxDegrees);
+  }
+  const Transform* parent = body.parent();
+  const Quaternion parentRotation = parent ? parent->rotation() : Quaternion::identity();
+  if (memo.filled && IdenticalBits(memo.turned, memo.written) && memo.underParent == (parent != nullptr) &&
+      IdenticalBits(parentRotation, memo.parentRotation) && IdenticalBits(body.localRotation(), memo.local)) {
+    body.SetHasChanged(true);  // the write would leave every bit as it is
+    return;
+  }
+  body.SetRotation(memo.turned);
+  memo.written = memo.turned;
+  memo.underParent = parent != nullptr;
+  memo.parentRotation = parentRotation;
+  memo.local = body.localRotation();
+  memo.filled = true;
 }
 
 bool IsNextLane(const WayDetector* lane, const WayDetector* current, const WayDetector* passed) {

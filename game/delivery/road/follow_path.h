@@ -60,11 +60,28 @@ void KeepPointsAhead(const Transform& body, std::span<const Vector3> path, std::
 void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span<const Vector3> local,
                          std::vector<Vector3>& out, PointsAheadScratch& scratch);
 
+// What the last turn of a follower worked out, by the values it was worked out from. A follower
+// keeps one: driving straight at a point ahead, step after step repeats the same heading and the
+// same turn bit for bit, and the memo then skips the trigonometry and the write.
+struct HeadingTurnMemo {
+  bool filled = false;
+  Vector3 direction;      // the horizontal unit direction to the target...
+  float heading = 0;      // ...its heading in degrees...
+  Quaternion toward;      // ...and the rotation to that heading
+  Quaternion from;        // the world rotation a turn started from
+  float maxDegrees = 0;
+  Quaternion turned;      // the turn from `from` toward `toward` by at most maxDegrees
+  Quaternion written;     // the world rotation last written...
+  bool underParent = false;
+  Quaternion parentRotation;  // ...under this parent rotation (identity without a parent)...
+  Quaternion local;           // ...and the local rotation the write left
+};
+
 // Turns `body` toward the heading of the horizontal direction to `target` (a rotation about the
 // vertical by the signed angle from the world forward to it; none when the target is at the
 // body's position, which reads as heading 0), with no tilt, by at most `maxDegrees` along the
-// shortest arc.
-void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees);
+// shortest arc. `memo` is the follower's own (any body may use it: it is keyed by values).
+void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees, HeadingTurnMemo& memo);
 
 // The next-lane test of the road probes: a lane that is neither `current` nor `passed` and lies
 // on neither's road piece.

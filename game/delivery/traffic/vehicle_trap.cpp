@@ -44,7 +44,7 @@ WayDetector* NearestOtherEntry(const WayDetector* lane, Vector3 to) {
 Transform* VehicleTrap::Body() const { return meshContainer ? meshContainer.get() : transform(); }
 
 void VehicleTrap::TurnBodyToward(Vector3 target) {
-  TurnTowardHeading(*Body(), target, kTurnDegreesPerSecond * Time::fixedDeltaTime());
+  TurnTowardHeading(*Body(), target, kTurnDegreesPerSecond * Time::fixedDeltaTime(), turnMemo_);
 }
 
 bool VehicleTrap::WinScreenShowing() {

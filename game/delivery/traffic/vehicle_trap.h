@@ -176,6 +176,7 @@ class VehicleTrap : public Behaviour {
   PointsAheadScratch pointsAhead_;      // reused while a path is built
   PathInfoSpares spareInfos_;           // the work lists' entries out of them, kept for the next lane
   std::vector<const MovePathInfo*> options_;
+  HeadingTurnMemo turnMemo_;
 };
 
 }  // namespace game

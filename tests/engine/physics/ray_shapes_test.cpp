@@ -66,7 +66,7 @@ class RayShapes : public ::testing::Test {
     const LayerMask masks[] = {LayerMask::Everything(), LayerMask::Of({8}), LayerMask::Of({0}), LayerMask::Of({3}),
                                LayerMask::Of({0, 8})};
     const QueryTriggerInteraction triggers[] = {QueryTriggerInteraction::Collide, QueryTriggerInteraction::Ignore};
-    const float reaches[] = {Mathf::Infinity, 10.5f};
+    const float reaches[] = {Mathf::Infinity, 10.5f, 0.75f};
     PhysicsWorld& physics = w.tw->System<PhysicsWorld>();
     for (LayerMask mask : masks) {
       for (QueryTriggerInteraction t : triggers) {
@@ -182,15 +182,23 @@ TEST_F(RayShapes, ExactAnswersOnFacesAndSpheres) {
   }
 }
 
-// One-layer ray queries take the resting colliders from a list of their own, which a change
-// between two queries must not leave behind: each change is checked at once, after a step, and
-// once its colliders rest again.
+// One-layer ray queries take the colliders from lists of their own by layer, the resting ones and
+// the moving ones, which a change between two queries must not leave behind: each change is
+// checked at once, after a step, after two more (a driven collider still moving), and once its
+// colliders rest again.
 TEST_F(RayShapes, ChangesBetweenQueries) {
   auto find = [](const char* name) { return GameObject::Find(name); };
   GameObject* offset = find("offset");  // found while active only
   struct Case {
     const char* name;
     std::function<void()> change;
+    std::function<void()> drive = nullptr;  // before each of the next three steps
+  };
+  // The car and a trigger it carries on the road's layer, into the rays from (4, 0, 0) along z.
+  auto driveCar = [&] {
+    Transform* car = find("car")->transform();
+    const Vector3 at = car->position();
+    car->SetPosition(at.y > 0 ? Vector3{4, 0, 2} : at + Vector3{0, 0, 0.5f});
   };
   const Case cases[] = {
       {"a resting collider destroyed", [&] { Object::DestroyImmediate(find("twinA")); }},
@@ -204,21 +212,45 @@ TEST_F(RayShapes, ChangesBetweenQueries) {
       {"re-layered", [&] { find("twinB")->SetLayer(8); }},
       {"a cell re-layered onto the road's layer", [&] { find("cell9")->SetLayer(0); }},
       {"added between queries", [&] { MakeBox("late", {8, 0, 12})->SetLayer(8); }},
+      {"a resting collider on the road's layer moved: woken, then at rest",
+       [&] { offset->transform()->SetPosition({4, 0, 9}); }},
+      {"a car driven on the road's layer, then parked",
+       [&] {
+         find("front")->SetLayer(8);
+         MakeBox("sensor", {0, 5, 14}, Vector3::one(), true, find("car")->transform())->SetLayer(8);
+       },
+       driveCar},
+      {"the parked car driven again", [] {}, driveCar},
+      {"a moving trigger destroyed and another made in its place",
+       [&] {
+         driveCar();
+         w.Steps(1);
+         Transform* car = find("car")->transform();
+         // A little past where the sensor was, so that it never ties with the offset box.
+         const Vector3 at = find("sensor")->transform()->position() + Vector3{0, 0, 0.25f};
+         Object::DestroyImmediate(find("sensor"));
+         MakeBox("spare", at, Vector3::one(), true, car)->SetLayer(8);
+       },
+       driveCar},
   };
   const Vector3 origins[] = {{8, 0, 0}, {4, 0, 0}, {-4, 0, 0}, {8, 3, 11}, {-4.7f, -3, 40}};
   const Vector3 aims[] = {{0, 0, 1}, {0.05f, 0, 1}, {0, -1, 0.1f}, {1, 0, 0.02f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.change();
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 4; ++pass) {
       SCOPED_TRACE(::testing::Message() << "pass " << pass);
       for (Vector3 origin : origins) {
         for (Vector3 aim : aims) Compare(origin, aim);
       }
-      w.Steps(pass == 0 ? 1 : 2);
+      for (int step = 0; step < (pass == 0 ? 1 : 2); ++step) {
+        if (c.drive && pass < 2) c.drive();
+        w.Steps(1);
+      }
     }
   }
   EXPECT_EQ(Names(Physics::RaycastAll({8, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "twinB late");
+  EXPECT_EQ(Names(Physics::RaycastAll({4, 0, 0}, {0, 0, 1}, 20, LayerMask::Of({8}))), "front offset spare");
   EXPECT_GT(hits, 50);
 }
 

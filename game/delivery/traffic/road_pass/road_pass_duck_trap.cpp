@@ -17,7 +17,7 @@ void RoadPassDuckTrap::_Default() {
   PlaceWalker(meshContainer.get(), movePoints, curMovePoints);
 }
 
-void RoadPassDuckTrap::_LookFollowPath() { TurnWalker(meshContainer.get(), curMovePoints); }
+void RoadPassDuckTrap::_LookFollowPath() { TurnWalker(meshContainer.get(), curMovePoints, turnMemo_); }
 
 void RoadPassDuckTrap::_MoveFollowPath() {
   if (!move) return;

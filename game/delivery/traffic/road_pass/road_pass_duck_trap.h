@@ -45,6 +45,8 @@ class RoadPassDuckTrap : public Behaviour {
   void _GetMovePoints();
   void _SetAnimations();
   void _TimeCount();
+
+  HeadingTurnMemo turnMemo_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void RoadPassTrap::_Default() {
   PlaceWalker(meshContainer.get(), movePoints, curMovePoints);
 }
 
-void RoadPassTrap::_LookFollowPath() { TurnWalker(meshContainer.get(), curMovePoints); }
+void RoadPassTrap::_LookFollowPath() { TurnWalker(meshContainer.get(), curMovePoints, turnMemo_); }
 
 void RoadPassTrap::_MoveFollowPath() {
   if (!move) return;

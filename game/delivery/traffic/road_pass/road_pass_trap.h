@@ -44,6 +44,7 @@ class RoadPassTrap : public Behaviour {
   void _TimeCount();
 
   bool waitingAtEnd_ = false;  // a walk has ended and the next has not begun (not so when hit)
+  HeadingTurnMemo turnMemo_;
 };
 
 }  // namespace game

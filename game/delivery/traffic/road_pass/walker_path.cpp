@@ -10,11 +10,11 @@ void PlaceWalker(Transform* body, const WayPoints& movePoints, WayPoints& curMov
   body->SetPositionAndRotation(movePoints.front()->position(), movePoints.front()->rotation());
 }
 
-void TurnWalker(Transform* body, const WayPoints& curMovePoints) {
+void TurnWalker(Transform* body, const WayPoints& curMovePoints, HeadingTurnMemo& memo) {
   if (!body || curMovePoints.size() < 2 || !curMovePoints[1]) return;
   Vector3 target = curMovePoints[1]->position();
   target.y = body->position().y;
-  TurnTowardHeading(*body, target, kWalkerTurnDegreesPerSecond * Time::deltaTime());
+  TurnTowardHeading(*body, target, kWalkerTurnDegreesPerSecond * Time::deltaTime(), memo);
 }
 
 void WalkStep(Transform* body, WayPoints& curMovePoints, float distance) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/base/game_namespace.h"
+#include "game/delivery/road/follow_path.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ inline constexpr float kWalkerPointReached = 0.01f;
 void PlaceWalker(Transform* body, const WayPoints& movePoints, WayPoints& curMovePoints);
 // Every frame while two or more points are left, walking or not: the body turns toward the
 // second one, at its own height, by the shared heading rule at 180 degrees per second of frame
-// time.
-void TurnWalker(Transform* body, const WayPoints& curMovePoints);
+// time. `memo` is the walker's own.
+void TurnWalker(Transform* body, const WayPoints& curMovePoints, HeadingTurnMemo& memo);
 // One frame of a walk: the body moves straight toward the first point by at most `distance`,
 // without passing it, and the point is dropped once the body is within 0.01 units. A way point
 // that no longer exists is dropped at once.
