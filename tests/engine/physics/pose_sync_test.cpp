@@ -159,7 +159,11 @@ const SharedPoseCase kSharedPoseCases[] = {
     {"Centred", [](GameObject*, BoxCollider*) {}},
     {"OffCentre", [](GameObject*, BoxCollider* sensor) { sensor->SetCenter({0, 0, 1}); }},
     {"SwitchedOff", [](GameObject*, BoxCollider* sensor) { sensor->SetEnabled(false); }},
-    {"Destroyed", [](GameObject*, BoxCollider* sensor) { Object::Destroy(sensor); }},
+    // The sensor is gone after the first round: only a live one is destroyed.
+    {"Destroyed",
+     [](GameObject* car, BoxCollider*) {
+       if (auto* sensor = car->GetComponent<BoxCollider>()) Object::Destroy(sensor);
+     }},
     {"Solid", [](GameObject*, BoxCollider* sensor) { sensor->SetIsTrigger(false); }},
 };
 
