@@ -47,7 +47,7 @@ TEST(WheelSpinTest, TurnsTheWheelsByTheDistanceDriven) {
 TEST(VehicleLooksTest, AddNoCollider) {
   engine::testing::TestWorld tw;
   RegisterContent(tw.world());
-  for (const std::string name : {VehicleTemplateName("car01"), VehicleTemplateName("van01"), VehicleTemplateName("scooter01"),
+  for (const std::string& name : {VehicleTemplateName("car01"), VehicleTemplateName("van01"), VehicleTemplateName("scooter01"),
                                  TrafficCarTemplateName("sedan"), TrafficCarTemplateName("van")}) {
     const Template* tmpl = tw.world().templates().Find(name);
     ASSERT_NE(tmpl, nullptr) << name;

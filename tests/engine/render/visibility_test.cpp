@@ -149,14 +149,14 @@ TEST(VisibilityTest, TheRenderersTestedFollowTheirObjectsListeners) {
     if (change == "listener added later") log = box->AddComponent<VisibilityLog>();
     tw.Step();
     EXPECT_EQ(box->hasVisibilityListener(), c.listens);
-    if (log) EXPECT_EQ(log->calls, "V");
+    if (log) { EXPECT_EQ(log->calls, "V"); }
     // Listening or not, the renderer answers for where it is.
     auto* renderer = box->GetComponent<MeshRenderer>();
     EXPECT_TRUE(renderer->isVisible());
     box->transform()->SetPosition({0, 0, -20});
     if (c.listens) tw.Step();
     EXPECT_FALSE(renderer->isVisible());
-    if (log) EXPECT_EQ(log->calls, "VI");
+    if (log) { EXPECT_EQ(log->calls, "VI"); }
   }
 }
 

@@ -86,7 +86,7 @@ TEST(SimulatedAdsNetworkTest, LoadsAndShowsAsTheSettingsSayOnTheMainThread) {
     ASSERT_TRUE(engine::testing::AwaitUntil(tw.world(), [&] { return Ends(t.trace, last); }));
     EXPECT_EQ(t.trace, c.trace);
     EXPECT_FALSE(t.offMain);
-    if (c.kind != AdKind::Banner) EXPECT_FALSE(t.ad->IsLoaded()) << "a full-screen ad shows once";
+    if (c.kind != AdKind::Banner) { EXPECT_FALSE(t.ad->IsLoaded()) << "a full-screen ad shows once"; }
   }
 }
 

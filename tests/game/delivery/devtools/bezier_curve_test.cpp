@@ -63,7 +63,7 @@ TEST_F(BezierCurveTest, VertexCountsFromNoneToMany) {
       continue;
     }
     EXPECT_EQ(line->positions().front(), Vector3(0, 0, 0));  // t = 0, even for a single vertex
-    if (c.points >= 2) EXPECT_EQ(line->positions().back(), Vector3(2, 0, 0));
+    if (c.points >= 2) { EXPECT_EQ(line->positions().back(), Vector3(2, 0, 0)); }
     for (const Vector3& p : line->positions()) EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
   }
 }

@@ -104,7 +104,7 @@ TEST_F(VehiclesManagerTest, AMissingTemplateLogsAndLeavesNoVehicleDriving) {
     EXPECT_FALSE(scene.vehicles->spawnedPlayer) << c.name;
     EXPECT_TRUE(scene.vehicles->GetComponentsInChildren<Vehicles>().empty()) << c.name;  // none active
     EXPECT_FALSE(scene.input->canMove) << c.name;
-    if (!c.afterAGoodRun) EXPECT_FALSE(scene.cameras->vehicleFollowCam->follow()) << c.name;
+    if (!c.afterAGoodRun) { EXPECT_FALSE(scene.cameras->vehicleFollowCam->follow()) << c.name; }
     for (Vehicles* pooled : scene.pool->GetComponentsInChildren<Vehicles>(true)) {
       EXPECT_FALSE(pooled->gameObject()->activeInHierarchy()) << c.name;
     }

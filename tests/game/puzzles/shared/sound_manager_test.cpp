@@ -45,8 +45,8 @@ TEST(SoundManagerTest, PlaysItsFiveClipsByNameAndNextOnlyThroughNextLevel) {
     const int before = c.clip ? s.Plays(c.clip) : s.Plays("next");
     soundManager::PlaySound(c.asked);
     s.tw.Step();
-    if (c.clip) EXPECT_EQ(s.Plays(c.clip), before + 1) << c.asked;
-    if (!c.clip) EXPECT_EQ(s.Plays("next"), before) << c.asked;
+    if (c.clip) { EXPECT_EQ(s.Plays(c.clip), before + 1) << c.asked; }
+    if (!c.clip) { EXPECT_EQ(s.Plays("next"), before) << c.asked; }
   }
 }
 
