@@ -7,7 +7,10 @@
 
 namespace engine::detail {
 
-QueryBroadphase::QueryBroadphase() { moving_.resize(512); }
+QueryBroadphase::QueryBroadphase() {
+  moving_.resize(512);
+  for (Layer& layer : byLayer_) layer.entries.reserve(kLayerRoom);
+}
 
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   stale_ = true;
@@ -66,6 +69,10 @@ void QueryBroadphase::Rebuild() {
       byLayer_[static_cast<size_t>(__builtin_ctz(layers))].entries.push_back(entry);
   }
   for (Layer& layer : byLayer_) {
+    // Room kept ahead of the list, so that a car or walker coming to rest on a layer for the
+    // first time in a step does not make it grow there.
+    const size_t size = layer.entries.size();
+    if (layer.entries.capacity() < size + size / 4 + kLayerRoom / 2) layer.entries.reserve(size + size / 2 + kLayerRoom);
     if (layer.entries.empty()) continue;
     btScalar best = BT_LARGE_FLOAT;
     for (int axis = 0; axis < 3; ++axis) {

@@ -52,6 +52,7 @@ class QueryBroadphase : public btDbvtBroadphase {
     btScalar widest = 0;  // of the boxes on that axis
   };
   std::array<Layer, 32> byLayer_;
+  static constexpr size_t kLayerRoom = 16;
   // The moving proxies filed by layer: layer i's are moving_[movingStart_[i], movingStart_[i + 1]).
   // Reserved up front, as cars come and go and a list that grew would allocate in a step.
   std::vector<const btDbvtProxy*> moving_;
