@@ -191,6 +191,10 @@ Transform* Transform::root() const {
 
 int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
 
+void Transform::ReserveChildren(int count) {
+  if (gameObject() && count > 0) gameObject()->children_.reserve(static_cast<size_t>(count));
+}
+
 Transform* Transform::GetChild(int index) const {
   if (!gameObject() || index < 0 || index >= childCount()) {
     Debug::LogError("Transform child index " + std::to_string(index) + " out of bounds");

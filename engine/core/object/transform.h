@@ -76,6 +76,8 @@ class Transform : public Component {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root() const;
   int childCount() const;
+  // Room for `count` children, so that objects moved under it later allocate nothing then.
+  void ReserveChildren(int count);
   Transform* GetChild(int index) const;
   // A descendant by relative path ("a/b/c"), inactive ones included; none if absent.
   Transform* Find(std::string_view path) const;

@@ -107,6 +107,8 @@ bool VehiclesManager::_SpawnPlayer() {
     Seat(player->transform(), seat);
   }
   spawnedPlayer = player;
+  // A crash moves the driver under the vehicle's parent: room for it there now, not in the crash.
+  if (Transform* parent = spawnedVehicle->transform()->parent()) parent->ReserveChildren(parent->childCount() + 1);
   if (auto* look = player->GetComponent<VehiclePlayerAnimationsController>()) look->_SetRagdoll(false);
   return true;
 }
