@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/api/application.h"
+#include "engine/core/math/identical_bits.h"
 #include "engine/core/math/mathf.h"
 #include "engine/core/object/game_object.h"
 #include "engine/core/object/transform.h"
@@ -29,15 +29,11 @@ float Camera::aspect() const {
   return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-namespace {
 // Bit for bit: -0 and NaN are told apart, so a kept matrix is the one these values give.
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-}  // namespace
-
 bool Camera::Same(const ProjectionKey& a, const ProjectionKey& b) {
-  return a.orthographic == b.orthographic && SameBits(a.fieldOfView, b.fieldOfView) &&
-         SameBits(a.orthographicSize, b.orthographicSize) && SameBits(a.near, b.near) && SameBits(a.far, b.far) &&
-         SameBits(a.aspect, b.aspect);
+  return a.orthographic == b.orthographic && IdenticalBits(a.fieldOfView, b.fieldOfView) &&
+         IdenticalBits(a.orthographicSize, b.orthographicSize) && IdenticalBits(a.near, b.near) &&
+         IdenticalBits(a.far, b.far) && IdenticalBits(a.aspect, b.aspect);
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

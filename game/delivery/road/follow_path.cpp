@@ -1,8 +1,6 @@
 #include "game/delivery/road/follow_path.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -46,10 +44,6 @@ void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span
   KeepPointsAhead(body, scratch.world, out, scratch);
 }
 
-namespace {
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-}  // namespace
-
 // Each stage is worked out again only when a value it is worked out from has other bits than
 // last time, so the rotation written is the one the full sequence gives.
 void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees, HeadingTurnMemo& memo) {
@@ -60,14 +54,14 @@ void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees, Headin
   if (!same) {
     const float heading = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
     memo.direction = direction;
-    same = memo.filled && SameBits(heading, memo.heading);
+    same = memo.filled && IdenticalBits(heading, memo.heading);
     if (!same) {
       memo.heading = heading;
       memo.toward = Quaternion::Euler(0, heading, 0);
     }
   }
   const Quaternion from = body.rotation();
-  if (!same || !IdenticalBits(from, memo.from) || !SameBits(maxDegrees, memo.maxDegrees)) {
+  if (!same || !IdenticalBits(from, memo.from) || !IdenticalBits(maxDegrees, memo.maxDegrees)) {
     memo.from = from;
     memo.maxDegrees = maxDegrees;
     memo.turned = Quaternion::RotateTowards(from, memo.toward, maxDegrees);
