@@ -131,7 +131,7 @@ InstanceBatch::Texturing WorldPass::UseLit(const Camera& camera, const SceneCont
                                            bool shadowed) {
   const Light* sun = scene.sun;
   const int mode = !shadowed ? 0 : (sun->shadows() == LightShadows::Soft ? 2 : 1);
-  const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  const Matrix4x4 viewProj = camera.viewProjectionMatrix();
   const InstanceBatch::Texturing texturing{programs_.lit[mode][0], programs_.lit[mode][1], textures_.white()};
   // Textured last, so the untextured program is left in use.
   for (const GlProgram* lit : {texturing.textured, texturing.untextured}) {
@@ -276,8 +276,8 @@ void WorldPass::DrawCamera(const Camera& camera, const SceneContents& scene, flo
     case CameraClearFlags::Nothing: break;
   }
 
-  const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  const Frustum frustum = Frustum::FromMatrix(viewProj);
+  const Matrix4x4 viewProj = camera.viewProjectionMatrix();
+  const Frustum frustum = camera.frustum();
   const Vector3 eye = camera.transform()->position();
   const Vector3 forward = camera.transform()->forward();
   const auto depthOf = [&](Vector3 p) { return Vector3::Dot(p - eye, forward); };

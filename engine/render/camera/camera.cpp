@@ -52,34 +52,42 @@ Matrix4x4 Camera::projectionMatrix() const {
   return projection_;
 }
 
-bool Camera::PoseIsKept() const {
+void Camera::KeepPoseCurrent() const {
   const Transform* t = transform();
   const PoseKey key{t->GetInstanceID(), t->worldVersion()};
-  if (key.transform == poseKey_.transform && key.version == poseKey_.version) return true;
+  if (key.transform == poseKey_.transform && key.version == poseKey_.version) return;
   cameraToWorld_ = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
   worldToCamera_ = cameraToWorld_.inverse();
   poseKey_ = key;
   ++matricesMade_;
-  return false;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
-  PoseIsKept();
+  KeepPoseCurrent();
   return cameraToWorld_;
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  PoseIsKept();
+  KeepPoseCurrent();
   return worldToCamera_;
 }
 
+void Camera::KeepViewCurrent() const {
+  (void)projectionMatrix();
+  KeepPoseCurrent();
+  if (viewMadeAt_ == matricesMade_) return;
+  viewProjection_ = projection_ * worldToCamera_;
+  frustum_ = Frustum::FromMatrix(viewProjection_);
+  viewMadeAt_ = matricesMade_;
+}
+
+Matrix4x4 Camera::viewProjectionMatrix() const {
+  KeepViewCurrent();
+  return viewProjection_;
+}
+
 const Frustum& Camera::frustum() const {
-  (void)projectionMatrix();  // brings both kept matrices up to date
-  PoseIsKept();
-  if (frustumMadeAt_ != matricesMade_) {
-    frustum_ = Frustum::FromMatrix(projection_ * worldToCamera_);
-    frustumMadeAt_ = matricesMade_;
-  }
+  KeepViewCurrent();
   return frustum_;
 }
 

@@ -69,7 +69,9 @@ class Camera : public Behaviour {
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 cameraToWorldMatrix() const;
-  // The view volume in world space (projection x world-to-camera), kept like the matrices.
+  // Projection x world-to-camera, and the view volume in world space it bounds, kept like the
+  // matrices.
+  Matrix4x4 viewProjectionMatrix() const;
   const Frustum& frustum() const;
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -114,7 +116,8 @@ class Camera : public Behaviour {
     uint64_t version = 0;
   };
   static bool Same(const ProjectionKey& a, const ProjectionKey& b);
-  bool PoseIsKept() const;
+  void KeepPoseCurrent() const;  // works the pose matrices out again if the pose moved
+  void KeepViewCurrent() const;  // the same for the view-projection and the frustum
   mutable bool projectionKept_ = false;
   mutable ProjectionKey projectionKey_;
   mutable Matrix4x4 projection_;
@@ -122,7 +125,8 @@ class Camera : public Behaviour {
   mutable Matrix4x4 cameraToWorld_;
   mutable Matrix4x4 worldToCamera_;
   mutable uint64_t matricesMade_ = 0;     // grows each time a kept matrix is worked out again
-  mutable uint64_t frustumMadeAt_ = 0;    // matricesMade_ when frustum_ was worked out
+  mutable uint64_t viewMadeAt_ = 0;       // matricesMade_ when the two below were worked out
+  mutable Matrix4x4 viewProjection_;
   mutable Frustum frustum_;
 };
 
