@@ -66,18 +66,8 @@ void TurnTowardHeading(Transform& body, Vector3 target, float maxDegrees, Headin
     memo.maxDegrees = maxDegrees;
     memo.turned = Quaternion::RotateTowards(from, memo.toward, maxDegrees);
   }
-  const Transform* parent = body.parent();
-  const Quaternion parentRotation = parent ? parent->rotation() : Quaternion::identity();
-  if (memo.filled && IdenticalBits(memo.turned, memo.written) && memo.underParent == (parent != nullptr) &&
-      IdenticalBits(parentRotation, memo.parentRotation) && IdenticalBits(body.localRotation(), memo.local)) {
-    body.SetHasChanged(true);  // the write would leave every bit as it is
-    return;
-  }
+  // A write of the same bits is cheap: the transform keeps its world values (and flags the change).
   body.SetRotation(memo.turned);
-  memo.written = memo.turned;
-  memo.underParent = parent != nullptr;
-  memo.parentRotation = parentRotation;
-  memo.local = body.localRotation();
   memo.filled = true;
 }
 

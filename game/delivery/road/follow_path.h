@@ -62,7 +62,7 @@ void KeepLanePointsAhead(const Transform& body, const Transform& lane, std::span
 
 // What the last turn of a follower worked out, by the values it was worked out from. A follower
 // keeps one: driving straight at a point ahead, step after step repeats the same heading and the
-// same turn bit for bit, and the memo then skips the trigonometry and the write.
+// same turn bit for bit, and the memo then skips the trigonometry.
 struct HeadingTurnMemo {
   bool filled = false;
   Vector3 direction;      // the horizontal unit direction to the target...
@@ -71,10 +71,6 @@ struct HeadingTurnMemo {
   Quaternion from;        // the world rotation a turn started from
   float maxDegrees = 0;
   Quaternion turned;      // the turn from `from` toward `toward` by at most maxDegrees
-  Quaternion written;     // the world rotation last written...
-  bool underParent = false;
-  Quaternion parentRotation;  // ...under this parent rotation (identity without a parent)...
-  Quaternion local;           // ...and the local rotation the write left
 };
 
 // Turns `body` toward the heading of the horizontal direction to `target` (a rotation about the

@@ -152,8 +152,7 @@ Coroutine VehicleTrapsManager::SweepSensorsEachFrame() {
     // An entry is gone only once its object was deactivated or destroyed, and each of those
     // moves the tree on; otherwise the lists hold what the last sweep left, but new markers.
     const uint64_t tree = World::current()->treeVersion();
-    if (swept_ && !markerTaken_ && tree == sweptTree_) continue;
-    swept_ = true;
+    if (!markerTaken_ && tree == sweptTree_) continue;
     markerTaken_ = false;
     sweptTree_ = tree;
     for (size_t i = 0; i < sensors_.size(); ++i) {

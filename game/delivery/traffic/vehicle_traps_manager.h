@@ -108,8 +108,7 @@ class VehicleTrapsManager : public StaticInstance<VehicleTrapsManager> {
   std::vector<Ref<VehicleTrapSensor>> sensors_;
   // What the last sweep saw: a sweep is due only after a marker was taken in (it may have come
   // in gone) or the object tree moved on (a marker's object deactivated or destroyed).
-  bool markerTaken_ = true;
-  bool swept_ = false;
+  bool markerTaken_ = true;  // set at first, so the first sweep runs
   uint64_t sweptTree_ = 0;
 };
 

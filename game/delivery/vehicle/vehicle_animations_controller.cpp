@@ -6,14 +6,14 @@
 
 namespace game {
 
-void VehicleAnimationsController::Update() {
-  if (!bodyWarmed_) {
-    // The body's physics as the first crash makes it, built now rather than in play.
-    bodyWarmed_ = true;
-    if (vehicleRigid && vehicleColl && vehicleRigid->GetComponent<Collider>() == vehicleColl.get()) {
-      WarmRagdollBones({vehicleRigid});
-    }
+void VehicleAnimationsController::Start() {
+  // The body's physics as the first crash makes it, built now rather than in play.
+  if (vehicleRigid && vehicleColl && vehicleRigid->GetComponent<Collider>() == vehicleColl.get()) {
+    WarmRagdollBones({vehicleRigid});
   }
+}
+
+void VehicleAnimationsController::Update() {
   MovementDriver* input = MovementDriver::Instance();
   if (!input || !animator) return;
   animator->SetBool("Move", input->move);

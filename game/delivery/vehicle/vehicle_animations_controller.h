@@ -28,10 +28,10 @@ class VehicleAnimationsController : public Behaviour {
 
  protected:
   void OnEnable() override { getVehicle = true; }
+  void Start() override;
   void Update() override;
 
  private:
-  bool bodyWarmed_ = false;  // the body's crash physics built at the first update
 };
 
 }  // namespace game

@@ -31,12 +31,13 @@ void VehiclePlayerAnimationsController::ChooseController() {
   ResetAnimator(animator.get());
 }
 
+void VehiclePlayerAnimationsController::Start() {
+  // The first crash's physics and wait, made now rather than in play.
+  WarmRagdollBones(rigidbodies);
+  ActiveRagdoll::Warm();
+}
+
 void VehiclePlayerAnimationsController::Update() {
-  if (!ragdollWarmed_) {
-    ragdollWarmed_ = true;
-    WarmRagdollBones(rigidbodies);
-    ActiveRagdoll::Warm();
-  }
   _Setup();
   ChooseController();
   MovementDriver* input = MovementDriver::Instance();

@@ -31,11 +31,11 @@ class VehiclePlayerAnimationsController : public Behaviour {
 
  protected:
   void OnEnable() override { setup = true; }
+  void Start() override;
   void Update() override;
 
  private:
   void ChooseController();
-  bool ragdollWarmed_ = false;  // the first crash's physics and wait made at the first update
 };
 
 }  // namespace game

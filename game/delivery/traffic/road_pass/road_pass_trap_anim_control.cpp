@@ -1,7 +1,6 @@
 #include "game/delivery/traffic/road_pass/road_pass_trap_anim_control.h"
 
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "game/delivery/triggers/vehicle_collider_detector.h"
 #include "game/delivery/vehicle/ragdoll_bone.h"
 
@@ -15,23 +14,13 @@ void RoadPassTrapAnimControl::Update() {
 void RoadPassTrapAnimControl::_Default() {
   if (!defaultSet) return;
   defaultSet = false;
-  _WarmRagdoll();
-  _SetRagdoll(false);
-}
-
-void RoadPassTrapAnimControl::_WarmRagdoll() {
   // The bones' colliders start switched off, so the first fall would build their physics in
-  // play. Switched on for one structure pass (no step: nothing moves and no contact is seen),
-  // they are built here; switched off again they keep what was built.
-  if (ragdollWarmed_) return;
-  ragdollWarmed_ = true;
-  bool any = false;
-  for (const Ref<Rigidbody>& bone : rigidbodies) {
-    if (!bone) continue;
-    SetRagdollBone(*bone, true);
-    any = true;
+  // play: built once here instead, at the first enable.
+  if (!ragdollWarmed_) {
+    ragdollWarmed_ = true;
+    WarmRagdollBones(rigidbodies);
   }
-  if (any) Physics::SyncTransforms();
+  _SetRagdoll(false);
 }
 
 void RoadPassTrapAnimControl::_SetAnimations() {

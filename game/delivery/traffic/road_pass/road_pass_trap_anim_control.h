@@ -45,7 +45,6 @@ class RoadPassTrapAnimControl : public Behaviour {
 
  private:
   void _Default();
-  void _WarmRagdoll();
   void _SetAnimations();
   bool ragdollWarmed_ = false;
 };
