@@ -25,7 +25,8 @@ bench: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer. LeakSanitizer's own
 # thread-stopping tracer has crashed once at a test's exit (after the test passed) while the
-# machine was loaded, so a failed test runs once more; a real leak or error fails both times.
+# machine was loaded, so a failed test runs once more; a fault that shows every time still fails, one that shows
+# only now and then may pass on the second run.
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKS_SANITIZE=ON -DKS_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug" \
 	  CTEST_FLAGS="--repeat until-pass:2"

@@ -84,8 +84,7 @@ void Animator::Bind() {
   // No table for a controller without state behaviours.
   const auto& states = controller_->states();
   if (std::all_of(states.begin(), states.end(), [](const auto& s) { return s.behaviours.empty(); })) return;
-  auto table = spare_ ? std::move(spare_) : std::make_shared<BehaviourTable>();
-  spare_.reset();
+  auto table = spare_ ? std::move(spare_) : std::make_shared<BehaviourTable>();  // leaves spare_ empty
   table->resize(states.size());
   for (size_t i = 0; i < states.size(); ++i) {
     // A kept behaviour that nobody else holds is handed to its factory, which resets it to a new

@@ -96,7 +96,7 @@ struct AnimatorState {
   template <class T, class... A>
   AnimatorState& AddBehaviour(A... args) {
     behaviours.push_back([=](std::shared_ptr<StateMachineBehaviour> old) -> std::shared_ptr<StateMachineBehaviour> {
-      if constexpr (std::is_copy_assignable_v<T> || std::is_move_assignable_v<T>) {
+      if constexpr (std::is_assignable_v<T&, T>) {
         if (old && typeid(*old) == typeid(T)) {
           *static_cast<T*>(old.get()) = T(args...);
           return old;

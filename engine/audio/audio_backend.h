@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
+
+// The voices a level plays at once, which the audio keeps room for so that a new one in play
+// allocates nothing.
+inline constexpr size_t kReservedVoices = 32;
 
 // Identifies one playing sound (a source's clip or one of its one-shots); never reused within
 // an AudioEngine.

@@ -9,9 +9,8 @@
 namespace engine {
 
 AudioEngine::AudioEngine(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {
-  // Room for the voices a level plays at once, so that a new one in play allocates nothing.
-  voices_.reserve(32);
-  ended_.reserve(32);
+  voices_.reserve(kReservedVoices);
+  ended_.reserve(kReservedVoices);
   world.AddHook(frame_order::kAudio, [this] { Update(); });
 }
 

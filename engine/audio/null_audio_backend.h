@@ -16,7 +16,7 @@ namespace engine {
 class NullAudioBackend : public AudioBackend {
  public:
   // Room for the voices a level plays at once, so that a first crash's sound grows no list.
-  NullAudioBackend() { voices_.reserve(32); }
+  NullAudioBackend() { voices_.reserve(kReservedVoices); }
   static constexpr size_t kCallLimit = 100000;
 
   enum class CallKind { Play, Stop, Pause, Resume, SetVolume, SetPitch, SetLoop };

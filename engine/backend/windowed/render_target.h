@@ -20,7 +20,6 @@ class RenderTarget {
   void Bind(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
-  bool window() const { return window_; }
   // Copies it onto the window's framebuffer, scaled to that size (nothing to do for the window's own).
   void BlitToWindow(int windowWidth, int windowHeight) const;
   // RGBA bytes, top row first.

@@ -18,8 +18,8 @@ World::World(WorldConfig config)
   MakeCurrent();
   // Room for a level's updating behaviours, so that one first switched on in play (a pooled car)
   // grows no list.
-  for (auto& list : updateLists_) list.reserve(256);
-  mergeScratch_.reserve(256);
+  for (auto& list : updateLists_) list.reserve(kReservedUpdates);
+  mergeScratch_.reserve(kReservedUpdates);
   log_.SetEcho(config.echoLog);
   log_.SetEchoLevel(config.echoLevel);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)

@@ -84,7 +84,7 @@ class World {
   uint64_t visibilityListenersAdded() const { return visibilityListenersAdded_; }
   // Grows with every change of the object tree: an object or component made, an object
   // activated or deactivated, reparented, reordered or destroyed, a behaviour switched on or off.
-  // A system mirroring the tree (the UI's layout) walks it again only when this moved on.
+  // A system mirroring the tree (the traffic's sensor sweep) looks again only when this moved on.
   uint64_t treeVersion() const { return treeVersion_; }
   // Told the object at each of those changes (an object's component made or switched, the object
   // activated, moved, reordered or destroyed; a move is told before and after it), so that a
@@ -204,6 +204,7 @@ class World {
   std::vector<Ref<Behaviour>> pendingUpdateAdds_;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Behaviour>> startBatch_;   // RunStarts' batch, kept for its room
+  static constexpr size_t kReservedUpdates = 256;  // a level's updating behaviours, room kept up front
   std::vector<UpdateEntry> mergeScratch_;     // MergeUpdateList's merge buffer, kept likewise
   // RefreshLifecycle's snapshots, one pair per nesting level, kept so that switching a pooled
   // object off and on again allocates nothing once each level has been used.
