@@ -96,7 +96,7 @@ void ContactTracker::Release(uint32_t record) {
 
 void ContactTracker::EndStep() {
   // No callback runs until Deliver: the epoch stands for the whole pass.
-  stepEpoch_ = ComponentEpoch();
+  const uint64_t epoch = ComponentEpoch();
   sorted_.clear();
   for (size_t i = 0; i < found_.size(); ++i) sorted_.push_back({found_[i].key, static_cast<uint32_t>(i)});
   std::sort(sorted_.begin(), sorted_.end(),
@@ -105,7 +105,7 @@ void ContactTracker::EndStep() {
   next.clear();
   size_t old = 0;
   auto end = [&](const Pair& pair) {
-    Queue(Phase::Exit, pair, nullptr, nullptr);
+    Queue(Phase::Exit, pair, nullptr, nullptr, epoch);
     Record& r = records_[pair.record];
     r.live = false;
     if (r.pending == 0) Release(pair.record);
@@ -131,7 +131,7 @@ void ContactTracker::EndStep() {
       record = NewRecord(f);
     }
     next.push_back({f.key, record});
-    Queue(known ? Phase::Stay : Phase::Enter, next.back(), &sorted_[i], &sorted_[last - 1]);
+    Queue(known ? Phase::Stay : Phase::Enter, next.back(), &sorted_[i], &sorted_[last - 1], epoch);
     i = last;
   }
   for (; old < pairs_.size(); ++old) end(pairs_[old]);
@@ -141,10 +141,9 @@ void ContactTracker::EndStep() {
   foundPoints_.clear();
 }
 
-void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last) {
+void ContactTracker::Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last, uint64_t epoch) {
   Record& r = records_[pair.record];
   // Only those who would hear it make an event worth queueing.
-  const uint64_t epoch = stepEpoch_;
   bool heard;
   if (first) {
     const Found& f = found_[first->index];

@@ -104,7 +104,8 @@ class ContactTracker {
   void Release(uint32_t record);
   bool Heard(Record& r, uint64_t epoch, const Collider* a, const Collider* b, const Rigidbody* bodyA,
              const Rigidbody* bodyB) const;
-  void Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last);
+  // `epoch` is the World's componentChanges() for the whole pass: no callback runs before Deliver.
+  void Queue(Phase phase, const Pair& pair, const Slot* first, const Slot* last, uint64_t epoch);
   void Call(const Event& e, int side);
 
   Receivers receivers_;
@@ -122,7 +123,6 @@ class ContactTracker {
   std::vector<Ref<Behaviour>> heard_;  // the receivers of the call being made
   Collision collision_;                // the one handed to every collision callback
   bool inDelivery_ = false;
-  uint64_t stepEpoch_ = 0;  // the World's componentChanges() while EndStep runs
 };
 
 }  // namespace engine::detail

@@ -57,10 +57,11 @@ PhysicsScene::PhysicsScene() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<QueryBroadphase>();
-  // A moved box is filed again, and walked against both trees, each time it leaves the box
-  // Bullet keeps for it. Stretched ahead by a step of its motion, that box holds a steadily
-  // moving object for two steps instead of one, halving the refiling; pairs found a little
-  // early only cost a cheap test until they touch.
+  // A moved box is filed again, and walked against both trees, each time it leaves the volume
+  // Bullet keeps for it. With prediction 2 that volume reaches a whole box size further on each
+  // axis, on the side the box last moved to, so a steadily moving object is filed again only
+  // after it moved about its own size, not each step. The fatter volumes make more broadphase
+  // pairs; each costs only the narrow test until the boxes touch.
   broadphase_->setVelocityPrediction(2);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -115,8 +116,6 @@ void PhysicsScene::Add(Collider& c) {
     // structure pass has checked them against the collider's current shape, layer and pose.
     p = TakeKept(c.kept_);
     c.kept_ = nullptr;
-    p->watched = nullptr;
-    p->checkedVersion = ~uint64_t{0};
     p->attached = false;
     p->seenVersion = ~uint64_t{0};
     p->dirty = true;
@@ -459,13 +458,13 @@ void PhysicsScene::DetectChanges() {
   movedColliders_.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     // Most colliders did not move: their watch says so without a look at the proxy.
-    const Watch& watch = watches_[i];
+    Watch& watch = watches_[i];
     if (!fullSync_ && watch.transform && watch.transform->worldVersion() == watch.version) continue;
     ColliderProxy* p = colliders_[i].get();
     if (!p) continue;
     const GameObject* go = p->go;
     const Transform* t = go->transform();
-    if (t == p->watched && t->worldVersion() == p->checkedVersion) {
+    if (t == watch.transform && t->worldVersion() == watch.version) {
       if (layersChanged && !p->dirty && go->layer() != p->layer) {
         p->dirty = true;
         anyDirty_ = true;
@@ -473,11 +472,9 @@ void PhysicsScene::DetectChanges() {
       continue;
     }
     movedColliders_.push_back(p);
-    if (t != p->watched) p->seenVersion = ~uint64_t{0};
+    if (t != watch.transform) p->seenVersion = ~uint64_t{0};
     const Vector3 scale = t->lossyScale();
-    p->watched = t;
-    p->checkedVersion = CurrentVersion(*t);
-    watches_[i] = {t, p->checkedVersion};
+    watch = {t, CurrentVersion(*t)};
     if (p->attached && !SameChain(go, p->chain)) structureDirty_ = reattachAll_ = true;
     if (p->dirty) continue;
     // The layer was compared when layers last changed anywhere.

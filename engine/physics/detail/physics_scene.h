@@ -48,10 +48,7 @@ struct ColliderProxy {
   Collider* collider = nullptr;
   GameObject* go = nullptr;  // the collider's object, for its whole life
   uint64_t serial = 0;
-  size_t slot = 0;  // index in the scene's list
-  // The transform the versions below were read from: a replaced transform counts as moved.
-  const Transform* watched = nullptr;
-  uint64_t checkedVersion = ~uint64_t{0};  // worldVersion() when chain and scale were compared
+  size_t slot = 0;  // index in the scene's list, and in its watches
   BodyProxy* body = nullptr;
   std::vector<const GameObject*> chain;  // its object and the ancestors, to notice re-parenting
   bool attached = false;                 // the chain and the body were worked out once
@@ -259,9 +256,10 @@ class PhysicsScene {
   // In registration order. A removed collider leaves an empty slot, so that removal costs the
   // same however many there are; the slots are closed up before a step once half are empty.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
-  // By slot: the transform each collider's change detection watches and its worldVersion() then
-  // (a copy of the proxy's), so that the walk over unmoved colliders reads this list alone. An
-  // empty slot or a new collider has none and gets the full look.
+  // By slot: the transform each collider's change detection watches (a replaced transform counts
+  // as moved) and its worldVersion() when chain and scale were compared, kept apart from the
+  // proxies so that the walk over unmoved colliders reads this list alone. An empty slot or a new
+  // collider has none and gets the full look.
   struct Watch {
     const Transform* transform = nullptr;
     uint64_t version = ~uint64_t{0};

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/bullet_allocator.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +11,17 @@ namespace {
 
 bool Aligned(const void* p, size_t alignment) { return reinterpret_cast<uintptr_t>(p) % alignment == 0; }
 
-TEST(BulletAllocatorTest, IsInUseForBullet) { EXPECT_TRUE(UseBulletAllocator()); }
+// Bullet's own allocations go through it: a block Bullet frees is the one kept for the next ask
+// of its size.
+TEST(BulletAllocatorTest, IsInUseForBullet) {
+  ASSERT_TRUE(UseBulletAllocator());
+  void* fromBullet = btAlignedAlloc(40, 16);
+  ASSERT_NE(fromBullet, nullptr);
+  btAlignedFree(fromBullet);
+  void* ours = BulletAlloc(40, 16);
+  EXPECT_EQ(ours, fromBullet);
+  BulletFree(ours);
+}
 
 // Every size and alignment Bullet may ask for gives a block of that alignment whose whole size
 // may be written (ASan checks the bounds), kept sizes and those sent back to the heap alike.
