@@ -17,9 +17,11 @@ World::World(WorldConfig config)
       screen_(config.screen) {
   MakeCurrent();
   // Room for a level's updating behaviours, so that one first switched on in play (a pooled car)
-  // grows no list.
+  // grows no list, nor the start queue and batch that trade buffers.
   for (auto& list : updateLists_) list.reserve(kReservedUpdates);
   mergeScratch_.reserve(kReservedUpdates);
+  pendingStarts_.reserve(kReservedUpdates);
+  startBatch_.reserve(kReservedUpdates);
   log_.SetEcho(config.echoLog);
   log_.SetEchoLevel(config.echoLevel);
   prefs_ = std::make_unique<PrefsStore>(config.prefsPath ? PrefsStore::FileBacked(*config.prefsPath, log_)
