@@ -3,17 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "content/maps/embedded_maps.h"
+#include "content/maps/map_loader.h"
 #include "content/maps/map_problem.h"
-#include "content/maps/map_reader.h"
 #include "content/maps/map_scene.h"
-#include "content/maps/piece_plan.h"
-#include "content/maps/road_layout_check.h"
 #include "content/levels/map0_levels.h"
 #include "engine/core/world/world.h"
 
@@ -118,22 +115,12 @@ content::maps::MapDesc TrafficTown(int legs) {
   }
   text["starts"] = std::move(starts);
 
-  const std::string file = "bench/traffic_town.cpp";
-  Problems problems;
-  MapDesc map = ReadMap(text.dump(), file, problems);
-  if (problems.empty()) {
-    CheckLayout(map, problems);
-    for (const TileDesc& tile : map.tiles) PlanPiece(map, tile, problems);
-  }
-  if (!problems.empty()) throw MapError(std::move(problems));
-  return map;
+  return ReadCheckedMap(text.dump(), "bench/traffic_town.cpp");
 }
 
 void UseTrafficTownAsMap0(engine::World& world, int legs) {
-  auto town = std::make_shared<const content::maps::MapDesc>(TrafficTown(legs));
-  world.scenes().AddToBuildList("map0", [town](engine::Scene&) {
-    content::maps::BuildMapScene(*town, [] { return content::MapDetailTemplates("map0"); });
-  });
+  world.scenes().AddToBuildList(
+      "map0", content::maps::MapSceneBuilder(TrafficTown(legs), [] { return content::MapDetailTemplates("map0"); }));
 }
 
 }  // namespace bench

@@ -8,19 +8,35 @@
 
 namespace content::maps {
 
-MapDesc LoadEmbeddedMap(std::string_view name) {
-  const EmbeddedMap* embedded = FindEmbeddedMap(name);
-  if (!embedded) throw MapError({{"content/maps", std::string(name), "no such map file is built in"}});
-  const std::string file(embedded->file);
+namespace {
+
+// Read, then (when it reads) `also`, the layout and the lanes of each tile; every problem found.
+template <class Also>
+MapDesc ReadAndCheck(std::string_view text, const std::string& file, Also&& also) {
   Problems problems;
-  MapDesc map = ReadMap(embedded->text, file, problems);
+  MapDesc map = ReadMap(text, file, problems);
   if (problems.empty()) {
-    if (map.name != name) problems.push_back({file, "name", "the map is named \"" + map.name + "\", not after its file"});
+    also(map, problems);
     CheckLayout(map, problems);
     for (const TileDesc& tile : map.tiles) PlanPiece(map, tile, problems);
   }
   if (!problems.empty()) throw MapError(std::move(problems));
   return map;
+}
+
+}  // namespace
+
+MapDesc LoadEmbeddedMap(std::string_view name) {
+  const EmbeddedMap* embedded = FindEmbeddedMap(name);
+  if (!embedded) throw MapError({{"content/maps", std::string(name), "no such map file is built in"}});
+  const std::string file(embedded->file);
+  return ReadAndCheck(embedded->text, file, [&](const MapDesc& map, Problems& problems) {
+    if (map.name != name) problems.push_back({file, "name", "the map is named \"" + map.name + "\", not after its file"});
+  });
+}
+
+MapDesc ReadCheckedMap(std::string_view text, const std::string& file) {
+  return ReadAndCheck(text, file, [](const MapDesc&, Problems&) {});
 }
 
 std::string StartWayId(std::string_view mapName, std::string_view startName) {

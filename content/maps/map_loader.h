@@ -12,6 +12,10 @@ namespace content::maps {
 // game before anything of it runs.
 MapDesc LoadEmbeddedMap(std::string_view name);
 
+// A map file's text, read and checked as LoadEmbeddedMap checks it (its name aside); errors name
+// `file`. Throws MapError naming every problem.
+MapDesc ReadCheckedMap(std::string_view text, const std::string& file);
+
 // The lane id recorded for a start of an embedded map, as a level detail's selectedStartWayID
 // copies it. Throws MapError when the map does not load, has no such start or records no id.
 std::string StartWayId(std::string_view mapName, std::string_view startName);

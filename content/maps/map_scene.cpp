@@ -1,6 +1,7 @@
 #include "content/maps/map_scene.h"
 
 #include <memory>
+#include <utility>
 
 #include "content/maps/built_map_check.h"
 #include "content/maps/map_loader.h"
@@ -9,8 +10,12 @@
 namespace content::maps {
 
 engine::SceneBuilder MapSceneBuilder(const std::string& name, DetailTemplates details) {
-  auto map = std::make_shared<const MapDesc>(LoadEmbeddedMap(name));
-  return [map, details = std::move(details)](engine::Scene&) { BuildMapScene(*map, details); };
+  return MapSceneBuilder(LoadEmbeddedMap(name), std::move(details));
+}
+
+engine::SceneBuilder MapSceneBuilder(MapDesc map, DetailTemplates details) {
+  auto kept = std::make_shared<const MapDesc>(std::move(map));
+  return [kept, details = std::move(details)](engine::Scene&) { BuildMapScene(*kept, details); };
 }
 
 game::Map* BuildMapScene(const MapDesc& map, const DetailTemplates& details) {

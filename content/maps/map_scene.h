@@ -17,6 +17,8 @@ using DetailTemplates = std::function<std::vector<engine::TemplateRef<game::MapD
 // The builder of the map scene `name`, from the map file built in under that name. The file is
 // read and checked now (MapError when it does not check out); each load runs BuildMapScene.
 engine::SceneBuilder MapSceneBuilder(const std::string& name, DetailTemplates details = {});
+// The same for a map already read and checked (one a tool or a bench made).
+engine::SceneBuilder MapSceneBuilder(MapDesc map, DetailTemplates details = {});
 
 // A map scene's content: the map with its road network (BuildMap), then the check of the built
 // network (CheckBuiltMap). On success the map gets its detail templates and is returned. Should
