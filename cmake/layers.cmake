@@ -32,3 +32,11 @@ function(ks_add_test_suite target folder)
   ks_target_defaults(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
+
+# Bullet's headers and libraries for a target that calls Bullet itself (the physics layer, and the
+# tests and benchmarks that check it against Bullet).
+function(ks_use_bullet target)
+  find_package(Bullet REQUIRED)
+  target_include_directories(${target} SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(${target} PRIVATE ${BULLET_LIBRARIES})
+endfunction()
